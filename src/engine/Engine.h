@@ -1,0 +1,41 @@
+// Owns the services and steps them in the one frame order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Service.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::vector<std::string> assetFolders;
+    std::string dataFolder;
+    uint64_t seed = 1;
+    /// Seconds since 1970 at which a virtual time of day starts; unset, it is the system's.
+    std::optional<double> virtualStart;
+};
+
+class Engine : public Service<Engine> {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine() override;
+
+    /// One frame, all but the drawing.
+    void Step(float seconds);
+    /// Goes to the background, or comes back.
+    void SetPaused(bool value);
+    bool paused() const { return isPaused; }
+    void RequestQuit() { wantsQuit = true; }
+    bool quitRequested() const { return wantsQuit; }
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services;
+    float physicsDebt = 0;  // game seconds not yet covered by physics steps
+    bool isPaused = false;
+    bool wantsQuit = false;
+};
+
+}  // namespace engine

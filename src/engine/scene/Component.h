@@ -1,0 +1,92 @@
+// A piece of behaviour on a scene object.
+#pragma once
+
+#include <typeindex>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+/// What the engine knows of a registered component class.
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*make)();
+    const FieldList& (*fields)();
+
+    static bool Register(std::type_index id, ComponentType type);
+    static const ComponentType& Named(const std::string& name, const Data& where);
+    /// Null for a class that is not registered.
+    static const ComponentType* Of(const Component& component);
+};
+
+class Component : public Referent {
+public:
+    Object& object() const { return *holder; }
+    /// The object again, where its placement is meant.
+    Object& transform() const { return *holder; }
+    std::string TypeName() const;
+    std::string Label() const override;
+
+    bool enabled() const { return isEnabled; }
+    void SetEnabled(bool value);
+    /// Enabled, on an active object, and not destroyed.
+    bool running() const { return isRunning; }
+    /// Removes this component alone, at the end of the frame.
+    void Destroy();
+
+    /// Runs a routine that ends when the object is deactivated; on an inactive object it never begins.
+    RoutineHandle Start(Routine routine);
+    /// Runs a task that ends only with this component.
+    RoutineHandle Launch(Routine task);
+    void StopRoutines();
+
+protected:
+    /// Throws when the loaded fields break this component's needs, which refuses the whole scene.
+    virtual void Check() const {}
+    /// Once, when the object is first active, enabled or not.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// The first run: once, before the first per-frame call.
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame(float /*seconds*/) {}
+    virtual void OnLateFrame(float /*seconds*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// The app went to the background, or came back.
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Blueprint;
+    /// Makes the lifecycle calls that a change of state calls for.
+    void Refresh();
+    void End();
+
+    Object* holder = nullptr;
+    std::string tag;  // tells components of one type apart in scene data
+    bool isEnabled = true;
+    bool isCreated = false;
+    bool isRunning = false;
+    bool isStarted = false;
+    bool isEnded = false;
+};
+
+template <class T>
+bool RegisterComponent(std::string name) {
+    return ComponentType::Register(
+        typeid(T),
+        {std::move(name), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, &FieldsOf<T>});
+}
+
+}  // namespace engine
+
+#define ENGINE_JOIN_TOKENS(a, b) a##b
+#define ENGINE_JOIN(a, b) ENGINE_JOIN_TOKENS(a, b)
+/// Makes a component usable from scene data; written once, in its source file.
+#define ENGINE_COMPONENT(Type, name) \
+    [[maybe_unused]] static const bool ENGINE_JOIN(registered, __LINE__) = ::engine::RegisterComponent<Type>(name)
