@@ -1,0 +1,2 @@
+def plan(source_dir, paths, report):
+    return []
