@@ -28,6 +28,8 @@ public:
     Object& transform() const { return *holder; }
     std::string TypeName() const;
     std::string Label() const override;
+    /// Whether "#name" in a reference means this component: by its tag or its type.
+    bool AnswersTo(const std::string& name) const { return name == tag || name == TypeName(); }
 
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);
