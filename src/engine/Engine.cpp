@@ -1,7 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Sounds.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
@@ -15,6 +19,9 @@ struct Engine::Services {
     Assets assets{options.assetFolders};
     Clock clock{options.virtualStart};
     Random random{options.seed};
+    Input input;
+    Mixer mixer;
+    Sounds sounds;
 
     Scheduler scheduler;
     World world;
@@ -23,6 +30,7 @@ struct Engine::Services {
 Engine::Engine(EngineOptions options) {
     ++engineRun;
     services.reset(new Services{std::move(options)});
+    services->world.SceneLeft.Subscribe(services->sounds, [this] { services->sounds.LeaveScene(); });
 }
 
 Engine::~Engine() {
@@ -34,7 +42,8 @@ void Engine::Step(float seconds) {
     all.clock.Advance(seconds);
     const float gameSeconds = all.clock.frameSeconds();
 
-    // Input.
+    all.input.BeginFrame();
+    EventSystem::RunFrame();
 
     all.world.RunFirstRuns();
 
@@ -58,10 +67,15 @@ void Engine::Step(float seconds) {
     all.scheduler.Resume(Phase::EndOfFrame);
     all.world.RunDestruction();
     all.world.RunSceneChanges();
+
+    all.sounds.Step(all.clock.realFrameSeconds());
+    all.mixer.Step(all.clock.realFrameSeconds());
 }
 
 void Engine::SetPaused(bool value) {
     if (std::exchange(isPaused, value) == value) return;
+    services->input.SetFocus(!value);
+    services->mixer.SetSuspended(value);
     services->world.NotifyPause(value);
 }
 

@@ -1,0 +1,52 @@
+#include "engine/audio/Clip.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+/// The lengths of the clips of all asset folders.
+struct ClipIndex {
+    size_t foldersRead = 0;
+    std::map<std::string, float> seconds;
+};
+
+const std::map<std::string, float>& Lengths() {
+    static Global<ClipIndex> index;
+    const auto& folders = Assets::Get().folders();
+    while (index->foldersRead < folders.size()) {
+        const std::string path = folders[index->foldersRead++] + "/sound/index.json";
+        std::ifstream file(path);
+        if (!file) continue;
+        try {
+            const auto lengths = nlohmann::json::parse(file).get<std::map<std::string, float>>();
+            for (const auto& [name, seconds] : lengths) index->seconds[name] = seconds;
+        } catch (const nlohmann::json::exception& error) {
+            LogError(path + ": " + error.what());
+        }
+    }
+    return index->seconds;
+}
+
+}  // namespace
+
+std::shared_ptr<Clip> Clip::Load(const std::string& name) {
+    return Assets::Get().Cached<Clip>(name, [&]() -> std::shared_ptr<Clip> {
+        const auto length = Lengths().find(name);
+        if (length == Lengths().end()) return nullptr;
+        const std::string file = (name.starts_with("music/") ? "" : "sound/") + name + ".ogg";
+        return std::make_shared<Clip>(Clip{name, length->second, Assets::Get().Find(file)});
+    });
+}
+
+std::vector<std::string> Clip::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, seconds] : Lengths()) names.push_back(name);
+    return names;
+}
+
+}  // namespace engine
