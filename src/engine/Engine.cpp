@@ -4,13 +4,28 @@
 #include "engine/audio/Sounds.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
+#include "engine/device/ActiveConfig.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/device/ScriptedDevice.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "engine/net/Http.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
+namespace {
+
+std::unique_ptr<Device> MakeDevice(const EngineOptions& options) {
+    if (options.desktopDevice) return std::make_unique<DesktopDevice>(options.dataFolder);
+    return std::make_unique<ScriptedDevice>(options.scriptedLanguage);
+}
+
+}  // namespace
 
 /// Each may use those before it; they end in the reverse order.
 struct Engine::Services {
@@ -19,6 +34,12 @@ struct Engine::Services {
     Assets assets{options.assetFolders};
     Clock clock{options.virtualStart};
     Random random{options.seed};
+    ActiveConfig config{options.config};
+    Prefs prefs{options.dataFolder + "/settings.db"};
+    DataFolder files{options.dataFolder + "/files"};
+    std::unique_ptr<Device> device = MakeDevice(options);
+    Localization localization;
+    Http http;
     Input input;
     Mixer mixer;
     Sounds sounds;
@@ -30,6 +51,10 @@ struct Engine::Services {
 Engine::Engine(EngineOptions options) {
     ++engineRun;
     services.reset(new Services{std::move(options)});
+    services->device->launchUrl = services->options.launchUrl;
+    services->device->nativeMessageReceived.Subscribe(this, [](const NativeMessage& message) {
+        World::Get().Send(message.object, message.action, message.argument);
+    });
     services->world.SceneLeft.Subscribe(services->sounds, [this] { services->sounds.LeaveScene(); });
 }
 
@@ -53,6 +78,7 @@ void Engine::Step(float seconds) {
     }
 
     all.world.RunFrame(gameSeconds);
+    all.http.Step(all.clock.realFrameSeconds());
     all.scheduler.Resume(Phase::Frame);
 
     // Tweens.
@@ -67,6 +93,7 @@ void Engine::Step(float seconds) {
     all.scheduler.Resume(Phase::EndOfFrame);
     all.world.RunDestruction();
     all.world.RunSceneChanges();
+    all.prefs.Commit();
 
     all.sounds.Step(all.clock.realFrameSeconds());
     all.mixer.Step(all.clock.realFrameSeconds());
@@ -77,6 +104,7 @@ void Engine::SetPaused(bool value) {
     services->input.SetFocus(!value);
     services->mixer.SetSuspended(value);
     services->world.NotifyPause(value);
+    services->prefs.Commit();  // no frame follows in the background
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Service.h"
+#include "engine/device/Config.h"
 
 namespace engine {
 
@@ -15,6 +16,12 @@ struct EngineOptions {
     uint64_t seed = 1;
     /// Seconds since 1970 at which a virtual time of day starts; unset, it is the system's.
     std::optional<double> virtualStart;
+    Config config;
+    /// The real desktop, or else a `ScriptedDevice` that speaks `scriptedLanguage`.
+    bool desktopDevice = false;
+    std::string scriptedLanguage = "en-US";
+    /// The deep link that the app was started with.
+    std::string launchUrl;
 };
 
 class Engine : public Service<Engine> {
