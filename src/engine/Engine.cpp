@@ -16,6 +16,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,7 @@ struct Engine::Services {
     Mixer mixer;
     Sounds sounds;
 
+    Tweener tweener;
     Scheduler scheduler;
     World world;
 };
@@ -81,14 +84,14 @@ void Engine::Step(float seconds) {
     all.http.Step(all.clock.realFrameSeconds());
     all.scheduler.Resume(Phase::Frame);
 
-    // Tweens.
+    all.tweener.Step(gameSeconds, all.clock.realFrameSeconds());
     all.scheduler.Resume(Phase::AfterTweens);
 
     // Skeletons.
 
     all.world.RunLateFrame(gameSeconds);
 
-    // Layout.
+    LayoutComponent::RunLayout();
 
     all.scheduler.Resume(Phase::EndOfFrame);
     all.world.RunDestruction();
