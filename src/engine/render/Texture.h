@@ -1,0 +1,57 @@
+// A block of pixels that never changes: made at run time, or decoded from a PNG or JPEG.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// Premultiplied 0xAARRGGBB pixels, top row first, without padding.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+
+    std::string EncodePng() const;
+};
+
+/// Pixel positions count from the bottom left.
+class Texture {
+public:
+    static constexpr int kLongestSide = 8192;
+
+    /// Throws when the bitmap is empty, too large or inconsistent.
+    static std::shared_ptr<Texture> Create(Bitmap bitmap);
+    static std::shared_ptr<Texture> Create(int width, int height, Color fill = {});
+    /// Null, with a log line, for bytes that do not decode or a picture of absurd size.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// Decodes when first needed; a bad file is logged then, and draws nothing.
+    static std::shared_ptr<Texture> FromFile(std::string path);
+    /// The pixels of the named picture.
+    static std::shared_ptr<Texture> Load(const std::string& pictureName);
+    ~Texture();
+
+    int width() const { return bitmap().width; }
+    int height() const { return bitmap().height; }
+    Color Pixel(int x, int y) const;
+    /// A new texture of the block whose bottom left corner is (x, y); throws when it is not wholly inside.
+    std::shared_ptr<Texture> Cut(int x, int y, int width, int height) const;
+    std::string EncodePng() const { return bitmap().EncodePng(); }
+
+    /// The pixels halved `level` times, or drained of colour; such copies are kept.
+    const Bitmap& bitmap(int level = 0, bool grey = false) const;
+    /// Starts decoding on another thread.
+    void Prefetch() const;
+
+    std::string name;
+
+private:
+    Texture();
+    struct Content;
+    std::unique_ptr<Content> content;
+};
+
+}  // namespace engine
