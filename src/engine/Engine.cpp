@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/Http.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
@@ -36,6 +37,7 @@ struct Engine::Services {
     Assets assets{options.assetFolders};
     Clock clock{options.virtualStart};
     Random random{options.seed};
+    Screen screen{options.screenWidth, options.screenHeight, options.dpi};
     ActiveConfig config{options.config};
     Prefs prefs{options.dataFolder + "/settings.db"};
     DataFolder files{options.dataFolder + "/files"};
@@ -69,6 +71,7 @@ void Engine::Step(float seconds) {
     Services& all = *services;
     all.clock.Advance(seconds);
     const float gameSeconds = all.clock.frameSeconds();
+    all.screen.Step();
 
     all.input.BeginFrame();
     EventSystem::RunFrame();

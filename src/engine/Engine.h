@@ -22,6 +22,8 @@ struct EngineOptions {
     std::string scriptedLanguage = "en-US";
     /// The deep link that the app was started with.
     std::string launchUrl;
+    int screenWidth = 1920, screenHeight = 1080;
+    float dpi = 320;
 };
 
 class Engine : public Service<Engine> {
