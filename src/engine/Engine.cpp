@@ -18,6 +18,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/AlertView.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ struct Engine::Services {
     Tweener tweener;
     Scheduler scheduler;
     World world;
+    AlertView alertView;
 };
 
 Engine::Engine(EngineOptions options) {
@@ -94,6 +96,7 @@ void Engine::Step(float seconds) {
 
     all.world.RunLateFrame(gameSeconds);
 
+    all.alertView.Step();
     LayoutComponent::RunLayout();
 
     all.scheduler.Resume(Phase::EndOfFrame);

@@ -65,7 +65,7 @@ TEST(TextLayout, PlainVisualOrderLooksLikeRichReadingOrder) {
     TextStyle plain = Rich();
     plain.rich = false;
     const auto pixels = [](const char* text, const TextStyle& style) {
-        return TextLayout(text, style, {TextLayout::kUnbounded, 100}).Rasterize(1, 0).rgba;
+        return TextLayout(text, style, {TextLayout::kUnbounded, 100}).Rasterize(1, 0).pixels;
     };
     const char* reading = "\u05DC\u05D4\u05D5\u05E8\u05D9\u05DD";
     const char* visual = "\u05DD\u05D9\u05E8\u05D5\u05D4\u05DC";

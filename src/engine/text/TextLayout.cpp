@@ -94,21 +94,6 @@ std::string ForceLeftToRight(const std::string& text) {
     return forced;
 }
 
-/// Cairo's premultiplied pixels as straight RGBA. Clear pixels take the text's colour, or filtering would leave a
-/// dark fringe.
-std::vector<std::uint8_t> ToStraightAlpha(const std::vector<std::uint32_t>& pixels, std::uint32_t rgb) {
-    std::vector<std::uint8_t> rgba(pixels.size() * 4);
-    std::uint8_t* out = rgba.data();
-    for (const std::uint32_t pixel : pixels) {
-        const std::uint32_t alpha = pixel >> 24;
-        for (const int shift : {16, 8, 0}) {
-            *out++ = static_cast<std::uint8_t>(alpha == 0 ? rgb >> shift : ((pixel >> shift) & 0xFF) * 255 / alpha);
-        }
-        *out++ = static_cast<std::uint8_t>(alpha);
-    }
-    return rgba;
-}
-
 }  // namespace
 
 struct TextLayout::Shaper {
@@ -241,9 +226,9 @@ TextBitmap TextLayout::Rasterize(float pixelsPerUnit, std::uint32_t rgb) const {
     bitmap.size = Vec2(bitmap.width, bitmap.height) / scale;
     bitmap.corner = origin + Vec2(ToUnits(ink.x), ToUnits(ink.y)) - Vec2(kBitmapMargin) / scale;
 
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                             bitmap.width, bitmap.height, bitmap.width * 4));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     const auto channel = [rgb](int shift) { return ((rgb >> shift) & 0xFF) / 255.0; };
@@ -252,7 +237,6 @@ TextBitmap TextLayout::Rasterize(float pixelsPerUnit, std::uint32_t rgb) const {
     cairo_move_to(cairo.get(), origin.x - bitmap.corner.x, origin.y - bitmap.corner.y);
     pango_cairo_show_layout(cairo.get(), shaper->layout);
     cairo_surface_flush(surface.get());
-    bitmap.rgba = ToStraightAlpha(pixels, rgb);
     return bitmap;
 }
 

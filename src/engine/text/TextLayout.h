@@ -36,11 +36,11 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-/// The pixels of a text: RGBA with straight alpha, top row first.
+/// The pixels of a text: premultiplied 0xAARRGGBB, top row first.
 struct TextBitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint32_t> pixels;
     Vec2 corner{0, 0};  // its top left in the box
     Vec2 size{0, 0};    // in the box's units
 };
