@@ -13,6 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
@@ -50,6 +51,7 @@ struct Engine::Services {
     Sounds sounds;
 
     Tweener tweener;
+    Skeletons skeletons;
     Scheduler scheduler;
     World world;
     AlertView alertView;
@@ -92,7 +94,7 @@ void Engine::Step(float seconds) {
     all.tweener.Step(gameSeconds, all.clock.realFrameSeconds());
     all.scheduler.Resume(Phase::AfterTweens);
 
-    // Skeletons.
+    all.skeletons.Step(gameSeconds);
 
     all.world.RunLateFrame(gameSeconds);
 
