@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/UiSkeleton.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -136,7 +137,23 @@ TEST_F(SkeletonTest, AMistakeNamesItsLineAndTheChoices) {
                     testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("rig.yaml:2"), HasSubstr(advice))));
     }
     EXPECT_THAT([&] { stage.Open("[{name: A, Skeleton: {skeleton: actor, animation: idel}}]"); },
-                testing::ThrowsMessage<DataError>(HasSubstr("idle")));
+                testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Test.yaml:1"), HasSubstr("idle"))));
+}
+
+TEST_F(SkeletonTest, ACopyPlaysByItselfAndUiUnitsArePictureUnits) {
+    stage.Open(R"([{name: Cow, Skeleton: {skeleton: actor, animation: idle}},
+                   {name: Sun, UiSkeleton: {skeleton: actor, pictures: {body: common/sun}}}])");
+    auto& cow = stage.Get<Skeleton>("Cow");
+    EXPECT_NEAR(cow.bounds().size().x, 2, 0.01);
+    EXPECT_NEAR(stage.Get<UiSkeleton>("Sun").bounds().size().x, 200, 1);
+    EXPECT_EQ(stage.Get<UiSkeleton>("Sun").Pieces().at(0).picture->name(), "sun");
+
+    auto& calf = cow.object().Copy().Require<Skeleton>();
+    calf.PlayOnce("tap");
+    stage.Frames(18);
+    EXPECT_GT(calf.bounds().min.y, cow.bounds().min.y + 0.4f);
+    stage.Wait(1);
+    EXPECT_EQ(calf.Current(0)->name(), "idle");
 }
 
 TEST_F(SkeletonTest, EverySkeletonOfTheAppLoads) {

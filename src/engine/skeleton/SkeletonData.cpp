@@ -27,7 +27,7 @@ Animation* SkeletonData::FindAnimation(std::string_view name) {
 }
 
 Animation& SkeletonData::RequireAnimation(std::string_view name) {
-    return animations[IndexOf(animations, "animation", name, {})];
+    return animations[IndexOf(animations, "animation", name)];
 }
 
 bool SkeletonData::HasSlot(std::string_view name) const {

@@ -75,4 +75,15 @@ int IndexOf(const std::vector<Named>& all, std::string_view what, std::string_vi
     where.FailUnknown(what, name, choices);
 }
 
+/// The same for a name that comes from code or from a component's field.
+template <class Named>
+int IndexOf(const std::vector<Named>& all, std::string_view what, std::string_view name) {
+    const auto found = std::ranges::find(all, name, &Named::name);
+    if (found != all.end()) return static_cast<int>(found - all.begin());
+    std::string choices;
+    for (const Named& each : all) choices += (choices.empty() ? "" : ", ") + each.name;
+    throw std::invalid_argument("unknown " + std::string(what) + " '" + std::string(name) + "' (choices: " + choices +
+                                ")");
+}
+
 }  // namespace engine

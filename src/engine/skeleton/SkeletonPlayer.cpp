@@ -28,8 +28,8 @@ void SkeletonPlayer::CheckFields() const {
     if (!animation.empty()) data().RequireAnimation(animation);
     for (const auto& [place, picture] : pictures) {
         const size_t slash = place.find('/');
-        const Slot& slot = data().slots[IndexOf(data().slots, "slot", place.substr(0, slash), {})];
-        if (slash != place.npos) IndexOf(slot.attachments, "attachment", place.substr(slash + 1), {});
+        const Slot& slot = data().slots[IndexOf(data().slots, "slot", place.substr(0, slash))];
+        if (slash != place.npos) IndexOf(slot.attachments, "attachment", place.substr(slash + 1));
     }
 }
 
@@ -98,22 +98,22 @@ void SkeletonPlayer::PlayLoop(const std::string& name) {
 
 void SkeletonPlayer::SetAttachment(std::string_view slot, std::string_view attachment) {
     Prepare();
-    const int index = IndexOf(data().slots, "slot", slot, {});
+    const int index = IndexOf(data().slots, "slot", slot);
     const int shown =
-        attachment == "none" ? Slot::kNothing : IndexOf(data().slots[index].attachments, "attachment", attachment, {});
+        attachment == "none" ? Slot::kNothing : IndexOf(data().slots[index].attachments, "attachment", attachment);
     rest[data().Channel(index, SlotProperty::Show)].x = static_cast<float>(shown);
 }
 
 void SkeletonPlayer::SetSlotColor(std::string_view slot, Color value) {
     Prepare();
-    const int index = IndexOf(data().slots, "slot", slot, {});
+    const int index = IndexOf(data().slots, "slot", slot);
     rest[data().Channel(index, SlotProperty::Color)] = {value.r, value.g, value.b, 1};
     rest[data().Channel(index, SlotProperty::Alpha)].x = value.a;
 }
 
 Color SkeletonPlayer::SlotColor(std::string_view slot) {
     Prepare();
-    const int index = IndexOf(data().slots, "slot", slot, {});
+    const int index = IndexOf(data().slots, "slot", slot);
     const glm::vec4 tint = rest[data().Channel(index, SlotProperty::Color)];
     return {tint.r, tint.g, tint.b, rest[data().Channel(index, SlotProperty::Alpha)].x};
 }
