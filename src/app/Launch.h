@@ -1,0 +1,21 @@
+// What the app and the driver share in starting up.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace app {
+
+inline constexpr const char* kFirstScene = "Intro";
+
+/// Reads "WIDTHxHEIGHT"; throws when it is malformed or absurd.
+std::pair<int, int> ParseSize(const std::string& text);
+
+/// The assets installed beside the program, or else those of the build.
+std::string FindAssets();
+
+/// Sends the log to a size-bounded file in the data directory. Errors, or with `verbose` all lines, also go to
+/// standard error.
+void StartLog(const std::string& dataDirectory, bool verbose);
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// Puts frames into a window, scaled to fit with bars: by GPU where there is one, otherwise in software.
+#pragma once
+
+#include <map>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Presenter {
+public:
+    explicit Presenter(SDL_Window* window);
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+    ~Presenter();
+
+    /// Does nothing when the window already shows the same.
+    void Show(DrawList list);
+    /// The window's content was lost or resized.
+    void Invalidate() { upToDate = false; }
+    /// From fractions of the window, counted from its top left, to screen pixels.
+    Vec2 ToScreen(Vec2 fraction) const;
+
+private:
+    struct Upload {
+        std::weak_ptr<Texture> source;
+        std::shared_ptr<SDL_Texture> copy;
+    };
+
+    /// Where the screen lies in the window, in its pixels from the top left.
+    Rect Viewport() const;
+    Vec2 OutputSize() const;
+    void DrawOnGpu(const DrawList& list);
+    void DrawInSoftware(const DrawList& list);
+    SDL_Texture* Uploaded(const DrawList::Batch& batch);
+
+    SDL_Window* window;
+    SDL_Renderer* renderer = nullptr;  // null without a GPU
+    std::map<const Bitmap*, Upload> uploads;
+    DrawList shown;
+    bool upToDate = false;
+};
+
+}  // namespace engine
