@@ -12,6 +12,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/net/Http.h"
 #include "engine/render/Screen.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/storage/DataFolder.h"
@@ -47,6 +48,7 @@ struct Engine::Services {
     Localization localization;
     Http http;
     Input input;
+    Physics physics;
     Mixer mixer;
     Sounds sounds;
 
@@ -79,11 +81,13 @@ void Engine::Step(float seconds) {
 
     all.input.BeginFrame();
     EventSystem::RunFrame();
+    all.physics.DeliverTaps();
 
     all.world.RunFirstRuns();
 
     for (physicsDebt += gameSeconds; physicsDebt >= Clock::kPhysicsSeconds; physicsDebt -= Clock::kPhysicsSeconds) {
         all.world.RunPhysicsStep();
+        all.physics.DeliverContacts();
         all.scheduler.Resume(Phase::Physics);
     }
 
