@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Assets.h"
+#include "engine/base/Data.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -32,12 +33,24 @@ const std::map<std::string, float>& Lengths() {
     return index->seconds;
 }
 
+/// The clip that `name` is a second name of; empty when it is none.
+std::string AliasTarget(const std::string& name) {
+    const std::string file = "clip-aliases.yaml";
+    if (Assets::Get().Find(file).empty()) return "";
+    const Data aliases = Data::Load(file);
+    const Data* target = aliases.Find(name);
+    return target && Lengths().contains(target->AsText()) ? target->AsText() : "";
+}
+
 }  // namespace
 
 std::shared_ptr<Clip> Clip::Load(const std::string& name) {
     return Assets::Get().Cached<Clip>(name, [&]() -> std::shared_ptr<Clip> {
         const auto length = Lengths().find(name);
-        if (length == Lengths().end()) return nullptr;
+        if (length == Lengths().end()) {
+            const std::string target = AliasTarget(name);
+            return target.empty() ? nullptr : Load(target);
+        }
         const std::string file = (name.starts_with("music/") ? "" : "sound/") + name + ".ogg";
         return std::make_shared<Clip>(Clip{name, length->second, Assets::Get().Find(file)});
     });

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct Clip {
-    /// By its name in the sound index ("click", "music/Game3"); null for an unknown one.
+    /// By its name in the sound index ("click", "music/Game3") or in clip-aliases.yaml; null for an unknown one.
     static std::shared_ptr<Clip> Load(const std::string& name);
     static std::vector<std::string> Names();
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/BackButton/EscapeButtonClickHandler.h"
+#include "core/RecentTouchOnlyInput/RaycastHelper.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "support/PointerProbe.h"
+#include "support/Stage.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vec2;
+
+const std::string kThings = R"(
+- {name: Camera, Camera: {}, ColliderRaycaster: {}}
+- {name: A, at: [-3, 0], BoxCollider: {size: 2}, DragProbe: {}}
+- {name: B, at: [3, 0], BoxCollider: {size: 2}, PointerProbe: {}}
+)";
+const Vec2 kA{-3, 0}, kB{3, 0}, kNowhere{0, 4};
+
+struct RecentTouch : testing::Test {
+    Stage stage{kThings + "- use: templates/event-system"};
+
+    void UseSource(const std::string& source) {
+        stage.Open(kThings + "- {name: EventSystem, EventSystem: {}, RecentTouchOnlyInputModule: {}, " + source + "}");
+    }
+    std::string Heard() {
+        stage.Frames();
+        return PointerProbe::Take();
+    }
+    std::string Down(int finger, Vec2 at) {
+        Input::Get().FingerDown(finger, engine::Camera::MainToScreen() * at);
+        return Heard();
+    }
+    std::string Move(int finger, Vec2 to) {
+        Input::Get().FingerMove(finger, engine::Camera::MainToScreen() * to);
+        return Heard();
+    }
+    std::string Up(int finger) {
+        Input::Get().FingerUp(finger);
+        return Heard();
+    }
+};
+
+TEST_F(RecentTouch, ANewFingerEndsTheOldOnesDragForGood) {
+    for (const bool multiTouch : {true, false}) {
+        SCOPED_TRACE(multiTouch);
+        Input::Get().multiTouch = multiTouch;
+        EXPECT_EQ(Down(1, kA), "A down");
+        EXPECT_EQ(Move(1, kA + Vec2(0.5f)), "A begin, A drag");
+        EXPECT_EQ(Down(2, kB), "A end, A up, B down");
+        EXPECT_EQ(Up(2), "B up, B click");
+        EXPECT_EQ(Move(1, kA), "");
+        EXPECT_EQ(Up(1), "");
+    }
+}
+
+TEST_F(RecentTouch, OfTwoFingersInOneFrameTheFirstPlays) {
+    Input::Get().FingerDown(1, engine::Camera::MainToScreen() * kB);
+    EXPECT_EQ(Down(2, kA), "B down");
+}
+
+TEST_F(RecentTouch, WithTheFlagOnOnlyAFingerThatHitsSomethingTakesOver) {
+    UseSource("RecentTouchOnlyInput: {_cancelTouchIfNextInteractable: true}");
+    EXPECT_FALSE(RaycastHelper::IsPointerOverUIObject());
+    Down(1, kA);
+    EXPECT_TRUE(RaycastHelper::IsPointerOverUIObject());
+    EXPECT_EQ(Down(2, kNowhere), "");
+    EXPECT_EQ(Move(1, kA + Vec2(0.5f)), "A begin, A drag");
+    EXPECT_EQ(Down(3, kB), "A end, A up, B down");
+}
+
+TEST_F(RecentTouch, AFingerOnAnExceptionNeverPlaysEvenWithAReusedId) {
+    UseSource("RecentTouchWithExceptions: {_exceptionColliders: [/B]}");
+    Down(1, kA);
+    EXPECT_EQ(Down(2, kB), "");
+    EXPECT_EQ(Up(2), "");
+    EXPECT_EQ(Up(1), "A up, A click");
+    EXPECT_EQ(Down(3, kB), "");
+}
+
+TEST(BackKey, IsRaisedAtMostOnceInSixTenthsOfASecondAndOnlyWithARunningEventSystem) {
+    const std::string scene = "[{name: Back, EscapeButtonClickHandler: {}}, {use: templates/event-system}]";
+    Stage stage(scene);
+    stage.Open(scene);  // the second handler must not make the time count double
+    int raises = 0;
+    Orvel::core_utils::BackButton::EscapeButtonClickHandler::Subscribe(*stage.engine, [&] { ++raises; });
+    const auto pressAfter = [&](float seconds) {
+        stage.Wait(seconds);
+        Input::Get().KeyPress(engine::Key::Back, true);
+        Input::Get().KeyPress(engine::Key::Back, false);
+        stage.Frames();
+        return std::exchange(raises, 0);
+    };
+    EXPECT_EQ(pressAfter(0.4f), 0);
+    EXPECT_EQ(pressAfter(0.3f), 1);
+    EXPECT_EQ(pressAfter(0.5f), 0);
+    EXPECT_EQ(pressAfter(0.2f), 1);
+    engine::EventSystem::Current()->SetEnabled(false);
+    EXPECT_EQ(pressAfter(1), 0);
+}
+
+}  // namespace
