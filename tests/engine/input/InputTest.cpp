@@ -112,6 +112,21 @@ TEST_F(Pointers, TheMouseClicksOnceAsAFingerOrAsItselfAndScrolls) {
     }
 }
 
+TEST_F(Pointers, AHeldDirectionMovesOnceAndRepeatsAfterTheDelay) {
+    struct Mover : Component, MoveHandler {
+        void OnMove(MoveEvent& event) override { moves += event.direction == MoveDirection::Right; }
+        int moves = 0;
+    };
+    const auto& mover = stage.Find("Button").Add<Mover>();
+    stage.Wait(1);
+    EventSystem::Current()->Select(stage.Find("Button"));
+    input.KeyPress(Key::Right, true);
+    stage.Wait(0.45f);
+    EXPECT_EQ(mover.moves, 1);
+    stage.Wait(0.25f);
+    EXPECT_EQ(mover.moves, 3);
+}
+
 TEST_F(Pointers, AThrowingHandlerThatDestroysItsObjectCostsOneCall) {
     struct Bomb : Component, PointerDownHandler {
         void OnPointerDown(PointerEvent&) override {
