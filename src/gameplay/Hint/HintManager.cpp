@@ -1,0 +1,115 @@
+#include "gameplay/Hint/HintManager.h"
+
+#include "engine/base/Random.h"
+#include "gameplay/Hint/HintController.h"
+
+using namespace engine;
+using CommonDragAndDropSystem::CommonDraggableElement;
+using CommonDragAndDropSystem::ElementList;
+
+namespace {
+
+constexpr float kShowHideSeconds = 0.35f;
+constexpr float kMoveSeconds = 1.5f;
+
+template <class T>
+const T& AnyOf(const std::vector<T>& choices) {
+    return choices.at(Random::Get().Int(0, static_cast<int>(choices.size())));
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(HintManager, "HintManager");
+
+void HintManager::Describe(Fields<HintManager>& fields) {
+    fields.Add("_hintObj", &HintManager::_hintObj);
+    fields.Add("_time", &HintManager::_time);
+    fields.Add("toTap", &HintManager::toTap);
+    fields.Add("from", &HintManager::from);
+    fields.Add("to", &HintManager::to);
+    fields.Add("hintType", &HintManager::hintType);
+    fields.Action("StartHint", &HintManager::StartHint);
+    fields.Action("ResetHint", &HintManager::ResetHint);
+    fields.Action("StopHint", &HintManager::StopHint);
+}
+
+void HintManager::OnFrame(float seconds) {
+    if (!_hint) return;
+    if (_currentTime >= 0) {
+        _currentTime -= seconds;
+        return;
+    }
+    _currentTime = _time;
+    SetHandActive(true);
+    if (hintType == HintType::Tap) {
+        HintController::ShowHintInOnePoinWitoutMoving(toTap);
+    } else if (from && to) {
+        HintController::ShowHint(*from, *to, kShowHideSeconds, kMoveSeconds);
+    }
+}
+
+void HintManager::ChooseToShowDragHint(const ElementList& draggableElements) {
+    hintType = HintType::Drag;
+    if (std::ranges::any_of(draggableElements, [](const auto& element) { return element->IsDragged(); })) {
+        StopHint();
+        Log("STOPPED BECAUSE AT LEAST ONE ITEM IS DRAGGING");
+        return;
+    }
+    ArmDrag(draggableElements);
+}
+
+void HintManager::ChooseToShowDragHint(const std::vector<Ref<Object>>& draggableElements) {
+    hintType = HintType::Drag;
+    ElementList elements;
+    for (const Ref<Object>& candidate : draggableElements) {
+        if (auto* element = candidate->Get<CommonDraggableElement>()) elements.emplace_back(element);
+    }
+    ArmDrag(std::move(elements));
+}
+
+void HintManager::ArmDrag(ElementList elements) {
+    std::erase_if(elements, [](const auto& element) { return element->IsInstalled(); });
+    if (elements.empty()) {
+        StopHint();
+        return;
+    }
+    const CommonDraggableElement& chosen = *AnyOf(elements);
+    if (chosen.slotObjects.empty()) throw std::runtime_error(chosen.Label() + " has no slot to hint at");
+    from = chosen.object();
+    to = AnyOf(chosen.slotObjects);
+    StartHint();
+}
+
+void HintManager::ChooseToShowTapHint(const Object* objectToTap) {
+    if (!objectToTap) {
+        StopHint();
+        return;
+    }
+    hintType = HintType::Tap;
+    toTap = objectToTap->position();
+    StartHint();
+}
+
+void HintManager::StartHint() {
+    _hint = true;
+    _currentTime = _time;
+}
+
+void HintManager::ResetHint() {
+    SetHandActive(false);
+    _currentTime = _time;
+}
+
+void HintManager::StopHint() {
+    _hint = false;
+    ResetHint();
+}
+
+void HintManager::HideHint() {
+    HintController::HideHint();
+}
+
+void HintManager::SetHandActive(bool value) {
+    if (!_hintObj && HintController::Instance()) _hintObj = HintController::Instance()->object();
+    if (_hintObj) _hintObj->SetActive(value);
+}
