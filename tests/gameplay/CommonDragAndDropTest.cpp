@@ -228,4 +228,31 @@ TEST_F(CommonDrag, TheHintShowsTheDragAfterEveryIdleSpellUntilNothingIsLeft) {
     EXPECT_TRUE(Near(hand.PointedAt().value(), kOther));
 }
 
+TEST_F(CommonDrag, WithoutReturnsARejectedItemLiesWhereItWasDropped) {
+    Open("returnBackWhenNotInstalled: false");
+    Drop(kHome, {0, -3});
+    stage.Wait(1);
+    EXPECT_TRUE(Near(At(item()), {0, -3}));
+    Drop(kOther, kOther);
+    item().objectDragType = CommonDraggableElement::ObjectDragType::Touch;
+    Drop({0, -3}, kRight);
+    EXPECT_EQ(item().sprite().order, 49);
+    EXPECT_THAT(game().hooks, ElementsAre("down", "up"));
+}
+
+TEST(CommonShelf, ItsVisibleWidthFollowsTheScreensShape) {
+    const std::pair<int, float> cases[] = {{1540, 2.4f}, {1550, 2.8f}, {1900, 2.8f}, {1910, 2.94315f}};
+    for (const auto& [width, visible] : cases) {
+        EngineOptions options;
+        options.screenWidth = width;
+        options.screenHeight = 1000;
+        Stage stage(
+            "[{name: Shelf, Sprite: {picture: common/shelf, width: 4, height: 10.8}, CommonShelfController: {}}]",
+            options);
+        EXPECT_NEAR(stage.Get<CommonShelfController>("Shelf").GetVisibleWidth(), visible, 1e-3) << width;
+        const float onScreen = 5.4f * width / 1000 - stage.Get<Sprite>("Shelf").bounds().min.x;
+        EXPECT_NEAR(onScreen, width > 1900 ? 4 : visible, 1e-3) << width;
+    }
+}
+
 }  // namespace
