@@ -241,3 +241,10 @@ TextBitmap TextLayout::Rasterize(float pixelsPerUnit, std::uint32_t rgb) const {
 }
 
 }  // namespace engine
+
+#if __has_feature(address_sanitizer)
+/// Fontconfig keeps its caches until the process ends, linked by offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
