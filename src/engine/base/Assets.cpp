@@ -26,6 +26,18 @@ std::optional<std::string> Assets::ReadText(const std::string& file) const {
     return text.str();
 }
 
+bool Assets::Exists(const std::string& name) const {
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
+    std::error_code ignored;
+    for (const fs::path root : roots) {
+        for (const auto& entry : fs::directory_iterator((root / relative).parent_path(), ignored)) {
+            if (entry.is_regular_file(ignored) && entry.path().stem() == relative.filename()) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> Assets::List(const std::string& folder, const std::string& extension) const {
     std::set<std::string> names;
     std::error_code ignored;

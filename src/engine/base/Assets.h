@@ -22,6 +22,8 @@ public:
     /// The full path of `file` ("scenes/Intro.yaml"); empty when it is missing or leads out of the folders.
     std::string Find(const std::string& file) const;
     std::optional<std::string> ReadText(const std::string& file) const;
+    /// Whether an asset of any kind has this name, which leaves out the file's extension ("art/common/sun").
+    bool Exists(const std::string& name) const;
     /// The sorted names of the files below `folder` that end in `extension`, without either.
     std::vector<std::string> List(const std::string& folder, const std::string& extension) const;
 

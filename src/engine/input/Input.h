@@ -14,7 +14,8 @@
 namespace engine {
 
 enum class MouseButton { Left, Right, Middle };
-enum class Key { Back, Submit, Left, Right, Up, Down };
+/// The letters are there for development aids only.
+enum class Key { Back, Submit, Left, Right, Up, Down, LetterD, LetterF };
 
 /// Positions are screen pixels from the bottom left. An event that would hide an earlier one of the same frame
 /// waits for the next, so the quickest tap is still a press and then a release.

@@ -20,8 +20,9 @@ constexpr double kSlackSeconds = 0.002;
 constexpr float kUsualDpi = 96;
 
 const std::map<SDL_Keycode, Key> kKeys = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Submit}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down}};
+    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Submit},
+    {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},   {SDLK_d, Key::LetterD},    {SDLK_f, Key::LetterF}};
 const std::map<Uint8, MouseButton> kButtons = {{SDL_BUTTON_LEFT, MouseButton::Left},
                                                {SDL_BUTTON_RIGHT, MouseButton::Right},
                                                {SDL_BUTTON_MIDDLE, MouseButton::Middle}};

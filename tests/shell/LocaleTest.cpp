@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/ScriptedDevice.h"
+#include "engine/locale/Localization.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "shell/Locale/LanguageLooks.h"
+#include "shell/Locale/LanguageSetters.h"
+#include "shell/Locale/Locale.h"
+#include "shell/Locale/LocalizationChecker.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using Supported = LocaleHelper::SupportedLanguage;
+
+TEST(IfLanguage, TakesTheWholeCultureNameThenItsLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sr-Latn-RS", "Serbian"},
+        {"de-AT", "German"},
+        {"zh-TW", "Chinese (Traditional)"},
+        {"zh-CN", "Chinese (Simplified)"},
+        {"en-AU", "English"},
+        {"en-GB", "English (United Kingdom)"},
+        {"ne-NP", "Hindi"},
+        {"nn-NO", "English"},
+        {"no", "English"},
+        {"fil", "Filipino"},
+        {"fi", "Finnish"},
+        {"", "English"},
+        {"x", "English"},
+        {"pt-BR", "Portuguese (Brazil)"},
+    };
+    for (const auto& [culture, language] : cases) EXPECT_EQ(IfLanguage::LanguageFor(culture), language) << culture;
+}
+
+TEST(LocaleHelper, MatchesWholeSubtagsFromTheStartMostSpecificFirst) {
+    const std::pair<const char*, Supported> cases[] = {
+        {"ru-RU", Supported::Russian},
+        {"de-DE", Supported::German},
+        {"fil-PH", Supported::Filipino},
+        {"zh-Hant-TW", Supported::ChineseTraditional},
+        {"zh-Hans-CN", Supported::ChineseSimplified},
+        {"en-GB", Supported::EnglishUK},
+        {"EN-us", Supported::EnglishUS},
+        {"pt-BR", Supported::PortugueseBR},
+        {"pt-PT", Supported::PortuguesePT},
+        {"pt", Supported::PortuguesePT},
+        {"fr-CA", Supported::French},
+        {"es-AR", Supported::Spanish},
+        {"nb-NO", Supported::Norwegian},
+        {"no", Supported::Norwegian},
+        {"zh-TW", Supported::EnglishUS},
+        {"en-AU", Supported::EnglishUS},
+        {"", Supported::EnglishUS},
+        {"finnish", Supported::EnglishUS},
+    };
+    for (const auto& [tag, language] : cases) {
+        EXPECT_EQ(LocaleHelper::SupportedLanguageOf(tag), language) << tag;
+    }
+    EXPECT_EQ(LocaleHelper::GetLanguageName(Supported::PortuguesePT), "Portuguese (Portugal)");
+    for (const Supported outside : {Supported::EnglishUS, Supported::Undefined, Supported(-1), Supported(99)}) {
+        EXPECT_EQ(LocaleHelper::GetLanguageName(outside), "English (United States)");
+    }
+}
+
+TEST(LanguageSetters, SetTheCurrentLanguageFromTheDevice) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // device tag, component, the language it leaves
+        {"pt-BR", "LocaleHelper", "Portuguese (Brazil)"}, {"fr-CA", "LocaleHelper", "French"},
+        {"sr-Latn-RS", "IfLanguage", "Serbian"},          {"zh-Hant-HK", "IntroLanguage", "Chinese (Traditional)"},
+        {"zh-Hant-TW", "IntroLanguage", "English"},       {"zh-Hans-CN", "IntroLanguage", "Chinese (Simplified)"},
+        {"fil-PH", "IntroLanguage", "Tagalog"},           {"de-DE", "IntroLanguage", "English"},
+    };
+    for (const auto& [tag, component, language] : cases) {
+        Stage stage("[]", {.scriptedLanguage = tag});
+        stage.Open(fmt::format("- {{name: Setter, {}: {{}}}}", component));
+        stage.Frames(1);
+        EXPECT_EQ(Localization::Get().CurrentLanguage(), language) << tag << " " << component;
+    }
+}
+
+TEST(Locale, PicksTheResourceFolderFromTheStoredCodeOrTheDevice) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"pt-BR", "pt-BR", "portuguese-brazil"},
+        {"zh-Hans-CN", "zh-Hans", "chinese-simplified"},
+        {"zh-Hant-TW", "zh-Hant", "chinese-traditional"},
+        {"fil-PH", "fil", "fillipino"},
+        {"sl-SI", "sl", "english"},
+        {"iw-IL", "iw", "hebrew"},
+        {"ru-RU", "ru", "russian"},
+    };
+    for (const auto& [tag, code, folder] : cases) {
+        const Stage stage("[]", {.scriptedLanguage = tag});
+        EXPECT_EQ(Locale::GetShortCode(), code) << tag;
+        EXPECT_EQ(Locale::CurrentLanguage(), folder) << tag;
+    }
+
+    const Stage stage("[]", {.scriptedLanguage = "ru-RU"});
+    EXPECT_EQ(Locale::LocalizedPathForResources("parental_gate_title"), "localization/russian/parental_gate_title");
+    EXPECT_EQ(Locale::LocalizedPathForResources("missing"), "localization/English/missing");
+    // A stored code wins over the device, even one without a folder.
+    Locale::SetShortCode("sl");
+    EXPECT_EQ(Prefs::Get().GetString("shord-code"), "sl");
+    EXPECT_EQ(Locale::CurrentLanguage(), "english");
+    EXPECT_EQ(Locale::LocalizedPathForResources("parental_gate_title"), "localization/English/parental_gate_title");
+    Locale::SetShortCode("pt-BR");
+    EXPECT_EQ(Locale::CurrentLanguage(), "portuguese-brazil");
+}
+
+TEST(LanguageLooks, FollowTheCurrentLanguageWhenFirstRun) {
+    const char* scene = R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - {name: Title, Text: {text: Hello, maxSize: 120}, ThaiFontChanger: {}}
+    - {name: Sizer, ChangeTextSize: {text: ../Title}}
+    - {name: Arabic, active: false, Text: {text: a}}
+    - {name: Hebrew, active: false, Text: {text: b}}
+    - {name: Default, active: false, Text: {text: c}}
+    - {name: Enabler, TextEnabler: {arabic: ../Arabic, hebrew: ../Hebrew, defaultText: ../Default}}
+)";
+    const std::tuple<const char*, const char*, float, const char*> cases[] = {
+        {"ko", "Quicksand Bold", 85, "Default"},         {"tr", "Quicksand Bold", 96, "Default"},
+        {"th", "Noto Looped Thai Bold", 120, "Default"}, {"ar", "Quicksand Bold", 120, "Arabic"},
+        {"he", "Quicksand Bold", 120, "Hebrew"},
+    };
+    for (const auto& [code, font, maxSize, shown] : cases) {
+        Stage stage;
+        Localization::Get().SetLanguageCode(code);
+        stage.Open(scene);
+        stage.Frames(1);
+        const Text& title = stage.Get<Text>("Title");
+        EXPECT_EQ(title.font, font) << code;
+        EXPECT_EQ(title.maxSize, maxSize) << code;
+        for (const char* name : {"Arabic", "Hebrew", "Default"}) {
+            EXPECT_EQ(stage.Find(std::string("/Canvas/") + name).activeSelf(), std::string(name) == shown)
+                << code << " " << name;
+        }
+    }
+}
+
+TEST(LocalizationChecker, StepsThroughTheLanguagesOnlyInTheEditor) {
+    {
+        Stage stage;
+        stage.Open("[{name: Checker, LocalizationChecker: {}}]");
+        stage.Frames(2);
+        EXPECT_EQ(World::Get().Find("Checker"), nullptr);
+    }
+    EngineOptions options;
+    options.config.editor = true;
+    Stage stage("[]", options);
+    stage.Open("[{name: Checker, LocalizationChecker: {}}]");
+    stage.Frames(1);
+    auto& checker = stage.Get<Orvel::core_utils::LocalizationChecker>("Checker");
+    Localization& localization = Localization::Get();
+    const std::vector<std::string> codes = localization.LanguageCodes();
+    checker.SwitchToPreviosLanguage();  // the first press of either goes to the first language
+    EXPECT_EQ(localization.CurrentLanguageCode(), codes[0]);
+    checker.SwitchToPreviosLanguage();
+    EXPECT_EQ(localization.CurrentLanguageCode(), codes.back());
+    checker.SwitchToNextLanguage();
+    checker.SwitchToNextLanguage();
+    EXPECT_EQ(localization.CurrentLanguageCode(), codes[1]);
+}
