@@ -8,6 +8,7 @@
 #include "shell/Locale/LanguageSetters.h"
 #include "shell/Locale/Locale.h"
 #include "shell/Locale/LocalizationChecker.h"
+#include "shell/Locale/LocalizedCommonTexts.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -161,4 +162,26 @@ TEST(LocalizationChecker, StepsThroughTheLanguagesOnlyInTheEditor) {
     checker.SwitchToNextLanguage();
     checker.SwitchToNextLanguage();
     EXPECT_EQ(localization.CurrentLanguageCode(), codes[1]);
+}
+
+TEST(LocalizedCommonTexts, HoldsTwelveLabelsInEachLanguage) {
+    const Stage stage;
+    const auto& tables = LocalizedCommonTexts::textsByLanguage();
+    EXPECT_EQ(tables.size(), 40u);
+    EXPECT_EQ(tables.at("english")->at("for-parents"), "For Parents");
+    EXPECT_EQ(tables.at("malayalam"), tables.at("malay"));
+    EXPECT_EQ(&LocalizedCommonTexts::malasianText(), tables.at("malay"));
+    EXPECT_FALSE(tables.contains("lithuanian"));
+    EXPECT_FALSE(tables.contains("English"));
+    EXPECT_EQ(LocalizedCommonTexts::russianText().at("choose-level"), "");
+    EXPECT_EQ(LocalizedCommonTexts::norwegianText().at("choose-level"), "");
+    // Right-to-left labels are stored as drawn, leftmost character first.
+    EXPECT_EQ(LocalizedCommonTexts::hebrewText().at("for-parents"), "םירוהל");
+    EXPECT_EQ(LocalizedCommonTexts::arabicText().at("for-parents"), "رﻮﻣﻷﺍ ءﺎﻴﻟﻭﻷ");
+    for (const auto& [language, table] : tables) {
+        EXPECT_EQ(table->size(), 12u) << language;
+        for (const auto& [key, text] : *table) {
+            if (key != "choose-level") EXPECT_FALSE(text.empty()) << language << " " << key;
+        }
+    }
 }
