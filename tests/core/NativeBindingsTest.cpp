@@ -2,6 +2,7 @@
 
 #include "core/NativeBindings/DeviceInfo.h"
 #include "core/NativeBindings/MyNativeBindings.h"
+#include "engine/base/BuildInfo.h"
 #include "engine/device/ScriptedDevice.h"
 #include "support/Stage.h"
 
@@ -27,7 +28,10 @@ TEST(MyNativeBindings, FollowsTheApiLevel) {
 
 TEST(MyNativeBindings, KnowsTheBuildAndTheInstalledApps) {
     const Stage stage;
-    EXPECT_THAT(MyNativeBindings::GetBuildNumber(), testing::MatchesRegex("[0-9]+"));
+    // The build writes the code from VERSION: 1.2.3 gives 10203.
+    int major = 0, minor = 0, patch = 0;
+    ASSERT_EQ(std::sscanf(build::Version(), "%d.%d.%d", &major, &minor, &patch), 3);
+    EXPECT_EQ(MyNativeBindings::GetBuildNumber(), std::to_string(major * 10000 + minor * 100 + patch));
     EXPECT_TRUE(MyNativeBindings::CanOpenApplication("org.example.orvel"));
     EXPECT_FALSE(MyNativeBindings::CanOpenApplication("org.example.farm"));
 }
