@@ -1,0 +1,25 @@
+#include "shell/Locale/LanguageTables.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "engine/base/Assets.h"
+
+std::map<std::string, LanguageTables::Table> LanguageTables::Read(const std::string& folder,
+                                                                  std::span<const char* const> keys,
+                                                                  const std::map<std::string, std::string>& aliases) {
+    engine::Assets& assets = engine::Assets::Get();
+    std::map<std::string, Table> tables;
+    for (const std::string& language : assets.List(folder, ".yaml")) {
+        const std::string file = folder + "/" + language + ".yaml";
+        const YAML::Node node = YAML::Load(assets.ReadText(file).value_or(""));
+        Table& table = tables[language];
+        for (const char* key : keys) {
+            if (!node[key]) throw std::runtime_error(file + " lacks \"" + key + "\"");
+            table[key] = node[key].as<std::string>();
+        }
+    }
+    for (const auto& [alias, language] : aliases) {
+        if (const auto found = tables.find(language); found != tables.end()) tables[alias] = found->second;
+    }
+    return tables;
+}
