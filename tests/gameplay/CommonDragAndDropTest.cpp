@@ -211,8 +211,12 @@ TEST_F(CommonDrag, TheHintShowsTheDragAfterEveryIdleSpellUntilNothingIsLeft) {
     EXPECT_FALSE(hand.PointedAt());
     stage.Wait(0.5f);
     EXPECT_TRUE(Near(hand.PointedAt().value(), kHome));
-    stage.Wait(2.2f);
+    EXPECT_FALSE(hand.Pressing());
+    stage.Wait(0.5f);
+    EXPECT_TRUE(hand.Pressing());  // on its way from the item to the slot
+    stage.Wait(1.7f);
     EXPECT_TRUE(Near(hand.PointedAt().value(), kRight));
+    EXPECT_FALSE(hand.Pressing());  // lifted
     stage.Wait(1);
     EXPECT_FALSE(hand.PointedAt());
     stage.Wait(4.8f);

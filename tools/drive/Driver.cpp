@@ -213,7 +213,8 @@ std::optional<Hint> Driver::CurrentHint() const {
     for (const Pointing* pointing : World::Get().FindAll<Pointing>()) {
         const auto& component = dynamic_cast<const Component&>(*pointing);
         if (const auto point = pointing->PointedAt()) {
-            return Hint{Flipped(DrawScope::Of(component.object()).worldToScreen * *point), component.TypeName()};
+            return Hint{Flipped(DrawScope::Of(component.object()).worldToScreen * *point), component.TypeName(),
+                        pointing->Pressing()};
         }
     }
     return std::nullopt;

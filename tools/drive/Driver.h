@@ -28,6 +28,7 @@ struct SeenObject {
 struct Hint {
     engine::Vec2 point;
     std::string by;
+    bool pressed = false;  // the hint's finger is on the glass
 };
 
 /// Positions are pixels from the top left, as in a screenshot.

@@ -94,7 +94,8 @@ std::string Answer(Driver& driver, const std::string& line) {
     Json answer = {{"time", driver.time()}, {"scene", driver.scene()}, {"hint", nullptr}};
     engine::Guarded(nullptr, [&] {
         if (const auto hint = driver.CurrentHint()) {
-            answer["hint"] = {{"x", Pixel(hint->point.x)}, {"y", Pixel(hint->point.y)}, {"by", hint->by}};
+            answer["hint"] = {
+                {"x", Pixel(hint->point.x)}, {"y", Pixel(hint->point.y)}, {"by", hint->by}, {"pressed", hint->pressed}};
         }
     });
     answer["errors"] = driver.TakeErrors();

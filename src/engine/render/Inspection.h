@@ -13,6 +13,9 @@ class Pointing {
 public:
     /// The indicated point in world space; none while the hint is hidden.
     virtual std::optional<Vec2> PointedAt() const = 0;
+    /// True while the hint shows a finger on the glass: it comes down where it turns true, drags along the points
+    /// shown meanwhile and lifts where it turns false. A hint that is never pressed asks for a tap where it shows.
+    virtual bool Pressing() const { return false; }
 
 protected:
     ~Pointing() = default;

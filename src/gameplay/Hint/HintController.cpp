@@ -70,9 +70,11 @@ Routine HintController::Play(std::vector<Stroke> strokes, float stepSeconds, flo
         transform().SetPosition(stroke.front());
         co_await tween::Fade(*hintSpriteRenderer, 1, stepSeconds);
         co_await tween::Scale(hintSpriteRenderer->object(), kPressedScale, stepSeconds);
+        _isPressed = true;
         for (size_t i = 1; i < stroke.size(); ++i) {
             co_await tween::Move(object(), stroke[i], moveSeconds / static_cast<float>(stroke.size() - 1));
         }
+        _isPressed = false;
         co_await tween::Scale(hintSpriteRenderer->object(), 1.f, stepSeconds);
         co_await tween::Fade(*hintSpriteRenderer, 0, stepSeconds);
     }

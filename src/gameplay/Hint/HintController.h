@@ -24,6 +24,7 @@ public:
     static void ShowHintInTwoPoinWitoutMoving(engine::Vec3 from, engine::Vec3 to);
 
     std::optional<engine::Vec2> PointedAt() const override;
+    bool Pressing() const override { return _isPressed && PointedAt().has_value(); }
 
 private:
     /// The points of one press, from where the hand comes down to where it lifts.
@@ -35,4 +36,5 @@ private:
 
     engine::Ref<engine::Sprite> hintSpriteRenderer;
     bool _isBusy = false;
+    bool _isPressed = false;  // from the end of a press until its release begins
 };
