@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/BuildInfo.h"
+#include "engine/base/Log.h"
 #include "engine/device/ReminderSchedule.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/World.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         engine::Window window(options.config.productName, width, height, fullscreen);
         window.DescribeScreen(options);
         options.assetFolders = {app::FindAssets()};
+        engine::Log("Assets from " + options.assetFolders.front());
         options.seed = std::random_device()();
         options.desktopDevice = true;
         engine::Engine engine(options);
