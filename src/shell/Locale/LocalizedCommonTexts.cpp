@@ -1,6 +1,6 @@
 #include "shell/Locale/LocalizedCommonTexts.h"
 
-#include "shell/Locale/LanguageTables.h"
+#include "core/AppUtils/LanguageTables.h"
 
 using namespace engine;
 

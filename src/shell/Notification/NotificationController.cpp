@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/AppUtils/LanguageTables.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
-#include "shell/Locale/LanguageTables.h"
 
 using namespace engine;
 

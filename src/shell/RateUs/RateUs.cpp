@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/AppUtils/LanguageTables.h"
 #include "core/NativeBindings/MyNativeBindings.h"
 #include "engine/device/Config.h"
 #include "engine/device/Device.h"
@@ -29,21 +30,6 @@ std::string ReplaceAll(std::string text, char what, const std::string& with) {
         text.replace(at, 1, with);
     }
     return text;
-}
-
-RateUsLocalization::Table ReadTable(const char* term) {
-    RateUsLocalization::Table table;
-    for (const char* code : RateUsLocalization::kCodes) {
-        if (auto text = Localization::Get().Find(term, code)) table[code] = *text;
-    }
-    return table;
-}
-
-std::string Lookup(const RateUsLocalization::Table& table) {
-    const auto found = table.find(RateUsLocalization::currentLanguageShortCode());
-    if (found != table.end()) return found->second;
-    const auto english = table.find("en");
-    return english == table.end() ? std::string() : english->second;
 }
 
 }  // namespace
@@ -153,33 +139,34 @@ std::string& RateUsLocalization::currentLanguageShortCode() {
 }
 
 const RateUsLocalization::Table& RateUsLocalization::rateMeTitle() {
-    static const Table table = ReadTable("rate-me-title");
+    static const Table table = LanguageTables::ByCode("rate-me-title", kCodes);
     return table;
 }
 const RateUsLocalization::Table& RateUsLocalization::rateMeDescription() {
-    static const Table table = ReadTable("rate-me-description");
+    static const Table table = LanguageTables::ByCode("rate-me-description", kCodes);
     return table;
 }
 const RateUsLocalization::Table& RateUsLocalization::rateMeNow() {
-    static const Table table = ReadTable("rate-me-now");
+    static const Table table = LanguageTables::ByCode("rate-me-now", kCodes);
     return table;
 }
 const RateUsLocalization::Table& RateUsLocalization::rateMeLater() {
-    static const Table table = ReadTable("rate-me-later");
+    static const Table table = LanguageTables::ByCode("rate-me-later", kCodes);
     return table;
 }
 
 std::string RateUsLocalization::GetDefaultLanguageRateUsTitle() {
-    return ReplaceAll(Lookup(rateMeTitle()), '#', Localization::Get().AppTitle(currentLanguageShortCode()));
+    return ReplaceAll(LanguageTables::Lookup(rateMeTitle(), currentLanguageShortCode()), '#',
+                      Localization::Get().AppTitle(currentLanguageShortCode()));
 }
 std::string RateUsLocalization::GetDefaultLanguageRateUsDescription() {
-    return ReplaceAll(Lookup(rateMeDescription()), '$', "Amazon");
+    return ReplaceAll(LanguageTables::Lookup(rateMeDescription(), currentLanguageShortCode()), '$', "Amazon");
 }
 std::string RateUsLocalization::GetDefaultLanguageRateUsNow() {
-    return Lookup(rateMeNow());
+    return LanguageTables::Lookup(rateMeNow(), currentLanguageShortCode());
 }
 std::string RateUsLocalization::GetDefaultLanguageRateUsLater() {
-    return Lookup(rateMeLater());
+    return LanguageTables::Lookup(rateMeLater(), currentLanguageShortCode());
 }
 
 namespace Quillo {

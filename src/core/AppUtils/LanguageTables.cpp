@@ -1,8 +1,9 @@
-#include "shell/Locale/LanguageTables.h"
+#include "core/AppUtils/LanguageTables.h"
 
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/Assets.h"
+#include "engine/locale/Localization.h"
 
 std::map<std::string, LanguageTables::Table> LanguageTables::Read(const std::string& folder,
                                                                   std::span<const char* const> keys,
@@ -22,4 +23,18 @@ std::map<std::string, LanguageTables::Table> LanguageTables::Read(const std::str
         if (const auto found = tables.find(language); found != tables.end()) tables[alias] = found->second;
     }
     return tables;
+}
+
+LanguageTables::Table LanguageTables::ByCode(const std::string& term, std::span<const char* const> codes) {
+    Table table;
+    for (const char* code : codes) {
+        if (auto text = engine::Localization::Get().Find(term, code)) table[code] = *text;
+    }
+    return table;
+}
+
+std::string LanguageTables::Lookup(const Table& table, const std::string& code) {
+    auto found = table.find(code);
+    if (found == table.end()) found = table.find("en");
+    return found == table.end() ? std::string() : found->second;
 }
