@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/device/ReminderSchedule.h"
 #include "engine/device/ScriptedDevice.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "shell/Notification/NotificationController.h"
+#include "support/NotificationBus.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -93,4 +97,28 @@ TEST(NotificationController, AsksForPermissionOncePerInstallationAndAddsTimersPa
     EXPECT_EQ(device.scheduledNotifications[1].repeatSeconds, kDay + 90 * 60);
     // No title key, no title.
     EXPECT_EQ(device.scheduledNotifications[0].title, "");
+}
+
+TEST(NotificationController, OnTheDesktopAReminderComesOnceWhenDueAndNeverAfterAReturn) {
+    const PrivateBus bus;
+    NotificationService service(bus);
+    EngineOptions options;
+    options.desktopDevice = true;
+    Stage stage(kScene, options);
+    stage.Frames(2);
+    const auto deliverAt = [&](int64_t now) { return ReminderSchedule(stage.dataFolder).DeliverDue({}, now); };
+
+    // Away for a day only: nothing is ever shown.
+    stage.engine->SetPaused(true);
+    stage.engine->SetPaused(false);
+    EXPECT_EQ(deliverAt(kStart + 30 * kDay), 0);
+
+    stage.engine->SetPaused(true);
+    EXPECT_EQ(deliverAt(kStart + 3 * kDay - 1), 0);
+    EXPECT_EQ(deliverAt(kStart + 3 * kDay), 1);
+    EXPECT_EQ(deliverAt(kStart + 3 * kDay + 60), 0);
+    EXPECT_EQ(deliverAt(kStart + 7 * kDay), 1);
+    while (service.Calls().size() < 2) std::this_thread::yield();
+    EXPECT_THAT(service.Calls(), ElementsAre("Orvel: The adventures of Orvel and his friends are waiting for you.",
+                                             "Orvel: Orvel and his friends are waiting for you"));
 }
