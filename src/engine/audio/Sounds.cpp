@@ -88,7 +88,7 @@ void Sounds::LeaveScene() {
 }
 
 float Sounds::Gain(const Playback& playback) const {
-    if (playback.kind == Kind::Music) return playback.level * musicVolume;
+    if (playback.kind == Kind::Music) return playback.level * musicVolume * musicDucking;
     return playback.level * (playback.kind == Kind::Sound ? soundVolume : uiSoundVolume);
 }
 

@@ -43,6 +43,8 @@ public:
     void LeaveScene();
 
     float musicVolume = 1;
+    /// A passing lowering of all music, such as under a pop-up, that leaves `musicVolume` as the user set it.
+    float musicDucking = 1;
     float soundVolume = 1;
     float uiSoundVolume = 1;
 

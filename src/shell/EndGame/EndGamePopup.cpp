@@ -1,0 +1,116 @@
+#include "shell/EndGame/EndGamePopup.h"
+
+#include "core/SceneTransition/SceneTransition.h"
+#include "engine/base/Random.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Tweens.h"
+#include "shell/EndGame/LevelManager.h"
+#include "shell/RateUs/RateUs.h"
+
+namespace Quillo {
+
+ENGINE_COMPONENT(EndGamePopup, "EndGamePopup");
+
+void EndGamePopup::Describe(engine::Fields<EndGamePopup>& fields) {
+    fields.Add("orvel", &EndGamePopup::orvel).Required();
+    fields.Add("bags", &EndGamePopup::bags);
+    fields.Add("bagLandings", &EndGamePopup::bagLandings);
+    fields.Add("hopPoints", &EndGamePopup::hopPoints);
+    fields.Add("bagSounds", &EndGamePopup::bagSounds);
+    fields.Add("joySound", &EndGamePopup::joySound);
+    fields.Add("joyAnimation", &EndGamePopup::joyAnimation);
+    fields.Add("restAnimation", &EndGamePopup::restAnimation);
+    fields.Add("fireworks", &EndGamePopup::fireworks);
+    fields.Add("fireworksDelay", &EndGamePopup::fireworksDelay);
+    fields.Add("delayRandom", &EndGamePopup::delayRandom);
+}
+
+void EndGamePopup::Check() const {
+    // Each tap starts the steps of its own bag.
+    if (bags.size() != kBags || bagLandings.size() != kBags || hopPoints.size() != kBags || bagSounds.size() != kBags) {
+        throw std::runtime_error("the pop-up needs three bags, with a landing, a hop and a sound each");
+    }
+}
+
+void EndGamePopup::OnCreate() {
+    gameScene = engine::World::Get().activeScene();
+    routine = Start(Fireworks());
+}
+
+void EndGamePopup::OnStart() {
+    if (auto review = CoreUtils::RateUs::instance()) review->IncreamentScore(1);
+}
+
+engine::Routine EndGamePopup::Fireworks() {
+    for (;;) {
+        co_await engine::Seconds(kSecondsBetweenRounds);
+        for (const auto& firework : fireworks) {
+            if (firework) firework->SetActive(true);
+            co_await engine::Seconds(fireworksDelay + engine::Random::Get().Float(-delayRandom, delayRandom));
+        }
+        for (const auto& firework : fireworks) {
+            if (firework) firework->SetActive(false);
+        }
+    }
+}
+
+void EndGamePopup::OnPointerClick(engine::PointerEvent&) {
+    const int tap = tapCounts;
+    if (tap >= kBags) return;
+    DropBag(tap);
+    if (tap == kBags - 1) {
+        orvel->Play(0, joyAnimation, false);
+        orvel->Queue(0, restAnimation, true);
+        if (joySound) joySound->Play();
+    }
+    tapCounts = tap + 1;
+    if (tapCounts == kBags) Fly();
+}
+
+void EndGamePopup::DropBag(int bag) {
+    engine::Object& sack = *bags[bag];
+    // The bag leaves the basket where it hangs, so that the balloon's hop does not carry it along.
+    sack.SetParent(&object(), true);
+    engine::tween::Move(sack, bagLandings[bag]->position(), kBagFallSeconds).Eased(engine::Ease::InQuad);
+    bagSounds[bag]->Play();
+    engine::Object& mascot = orvel->transform();
+    engine::tween::Jump(mascot, hopPoints[bag]->position(), kHopHeight * mascot.worldScale().y, 1, kHopSeconds);
+}
+
+void EndGamePopup::Fly() {
+    engine::Object& mascot = orvel->transform();
+    engine::tween::Kill(mascot);
+    const float unitsPerWorldUnit = 100;  // the canvas draws 1080 units where the world shows 10.8
+    const float rise = kFlightHeight * unitsPerWorldUnit * mascot.parent()->worldScale().y;
+    engine::tween::MoveY(mascot, mascot.position().y + rise, kFlightSeconds)
+        .Eased(engine::Ease::InQuad)
+        .Then(this, [this] { Leave(); });
+}
+
+void EndGamePopup::Leave() {
+    if (isLeaving) return;
+    isLeaving = true;
+    Launch(CoreUtils::SceneTransition::_instance().LoadSceneAsync(SceneNames::kClearScene, 1));
+}
+
+void EndGamePopup::MarkFinished() {
+    if (isMarked || gameScene.empty()) return;
+    isMarked = true;
+    auto& prefs = engine::Prefs::Get();
+    prefs.SetInt(gameScene + "Completed", 1);
+    prefs.SetInt("finish_" + gameScene, 1);
+    engine::Log("finish_" + gameScene);
+}
+
+void EndGamePopup::OnDestroy() {
+    MarkFinished();
+    routine.Stop();
+}
+
+void EndGamePopup::OnQuit() {
+    // Closing the app on the pop-up still counts the game as finished.
+    MarkFinished();
+}
+
+}  // namespace Quillo

@@ -1,0 +1,16 @@
+// Where a game goes back to.
+#pragma once
+
+#include <string>
+
+namespace CoreUtils {
+class SceneTransition;
+}
+
+namespace Quillo {
+
+/// The scene the game was entered from, except that the menu is reached through the clearing scene. A game that was
+/// the first scene of all goes back by the clearing scene too, rather than to no scene.
+std::string SceneToReturnTo(const CoreUtils::SceneTransition& transition);
+
+}  // namespace Quillo

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "engine/base/BuildInfo.h"
+#include "engine/storage/Prefs.h"
+#include "shell/EndGame/DeepLinkManager.h"
+#include "support/Stage.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A stand-in game whose big star finishes it, in the frame that every game has.
+drive::Options InTestGame(int width = 1920, int height = 1080) {
+    drive::Options options;
+    options.engine.assetFolders = {engine::build::AssetsFolder(), engine::build::TestAssetsFolder()};
+    options.engine.screenWidth = width;
+    options.engine.screenHeight = height;
+    options.scene = "EndGameTest";
+    return options;
+}
+
+void FinishGame(drive::Driver& app) {
+    app.Wait(0.5);
+    app.Tap(app.Find("Finish").rect.center());
+    app.Wait(0.5);
+    app.TakeSounds();
+}
+
+constexpr const char* kOrvel = "/Frame/Overlay/EndGamePopup/Balloon/Orvel";
+
+int Stored(const std::string& key) {
+    return engine::Prefs::Get().GetInt(key, 0);
+}
+
+TEST(EndGamePopupTest, ThreeTapsDropTheBagsAndTheThirdSendsOrvelToTheIslandByTheClearingScene) {
+    drive::Driver app(InTestGame());
+    FinishGame(app);
+    const engine::Vec2 screenMiddle{960, 540};
+    const float balloonAtRest = app.Find(kOrvel).rect.center().y;
+
+    for (const char* bag : {"LeftBag", "MiddleBag", "RightBag"}) {
+        SCOPED_TRACE(bag);
+        const float hanging = app.Find(bag).rect.min.y;
+        app.Tap(screenMiddle);
+        app.Wait(1);
+        EXPECT_GT(app.Find(bag).rect.min.y, 1080) << "the bag has fallen out of sight";
+        EXPECT_THAT(app.TakeSounds(), Contains("whoosh"));
+        EXPECT_LT(hanging, 1080);
+    }
+    EXPECT_THAT(app.TakeSounds(), IsEmpty());
+    EXPECT_EQ(Stored("finish_EndGameTest"), 0) << "nothing is marked while the pop-up is up";
+
+    // The third tap made him cheer and rise; a fourth does nothing.
+    app.Tap(screenMiddle);
+    EXPECT_LT(app.Find(kOrvel).rect.max.y, balloonAtRest);
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "ClearScene"; }, 3));
+    EXPECT_EQ(Stored("finish_EndGameTest"), 1);
+    EXPECT_EQ(Stored("EndGameTestCompleted"), 1);
+    EXPECT_EQ(Stored("finish_ClearScene"), 0) << "the marks carry the game's name, not the next scene's";
+}
+
+TEST(EndGamePopupTest, TheThirdTapCheersWithOrvelsVoice) {
+    drive::Driver app(InTestGame());
+    FinishGame(app);
+    for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_THAT(app.TakeSounds(), Not(Contains("orvel-joy")));
+        app.Tap({400, 800});
+    }
+    EXPECT_THAT(app.TakeSounds(), Contains("orvel-joy"));
+}
+
+TEST(EndGamePopupTest, ClosingTheAppOnThePopupStillMarksTheGameFinished) {
+    drive::Driver app(InTestGame());
+    FinishGame(app);
+    app.Tap({960, 540});
+    app.Restart();
+    EXPECT_EQ(Stored("finish_EndGameTest"), 1);
+    EXPECT_EQ(Stored("EndGameTestCompleted"), 1);
+}
+
+TEST(GameBackButtonTest, TheButtonOrTheBackKeyLeavesOnceWithoutMarksHoweverOftenPressed) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "button");
+        drive::Driver app(InTestGame());
+        app.Wait(1);  // the back key is not heard in the first moments
+        const engine::Vec2 button = app.Find("BackButton").rect.center();
+        const auto press = [&] { byKey ? app.Back() : app.Tap(button); };
+        press();
+        EXPECT_THAT(app.TakeSounds(), ElementsAre("click"));
+        app.Wait(0.1);
+        press();
+        ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "ClearScene"; }, 3));
+        const auto sounds = app.TakeSounds();
+        EXPECT_EQ(std::ranges::count(sounds, "scene_transition"), 1);
+        EXPECT_FALSE(engine::Prefs::Get().Has("finish_EndGameTest"));
+    }
+}
+
+TEST(GameBackButtonTest, IsBigEnoughAndOnScreenAtEveryShape) {
+    for (const auto [width, height] : {std::pair{2048, 1536}, {1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(width);
+        drive::Driver app(InTestGame(width, height));
+        app.Wait(0.2);
+        const engine::Rect button = app.Find("BackButton").rect;
+        const float leastSide = 150.0f * height / 1080;
+        EXPECT_GE(std::min(button.size().x, button.size().y), leastSide);
+        EXPECT_GT(button.min.x, 0);
+        EXPECT_GT(button.min.y, 0);
+        EXPECT_LT(button.max.x, width / 4);
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+TEST(DeepLinkManagerTest, OnlyTheGamesLinkAsksForTheIsland) {
+    const std::pair<const char*, bool> links[] = {
+        {"orvel://open?games", true},
+        {"orvel://open?games?from=mail", true},
+        {"?games", true},
+        {"orvel://open?games=1", false},
+        {"orvel://open?menu", false},
+        {"orvel://games", false},
+        {"orvel://open??games", false},
+        {"", false},
+    };
+    for (const auto& [link, opens] : links) {
+        SCOPED_TRACE(link);
+        Stage stage("[{name: Links, DeepLinkManager: {}}]");
+        stage.Frames(1);
+        stage.Get<Quillo::DeepLinkManager>("Links").OnDeepLinkActivated(link);
+        EXPECT_EQ(engine::Prefs::Get().Has(Quillo::DeepLinkManager::kOpenGamesKey), opens);
+    }
+}
+
+TEST(DeepLinkManagerTest, HearsTheLinkTheAppWasStartedWith) {
+    engine::EngineOptions options;
+    options.launchUrl = "orvel://open?games";
+    Stage stage("[{name: Links, DeepLinkManager: {}}]", options);
+    stage.Frames(1);
+    EXPECT_EQ(engine::Prefs::Get().GetInt(Quillo::DeepLinkManager::kOpenGamesKey), 1);
+}
+
+}  // namespace
