@@ -100,6 +100,19 @@ TEST(GameBackButtonTest, TheButtonOrTheBackKeyLeavesOnceWithoutMarksHoweverOften
     }
 }
 
+TEST(GameBackButtonTest, WhileTheGateIsUpTheBackKeyOnlyClicksInTheGame) {
+    drive::Driver app(InTestGame());
+    app.Wait(1);
+    app.Tap(app.Find("Ask").rect.center());
+    app.Wait(1);
+    app.TakeSounds();
+    app.Back();
+    EXPECT_THAT(app.TakeSounds(), Contains("click"));
+    app.Wait(2);
+    EXPECT_EQ(app.scene(), "EndGameTest");
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(GameBackButtonTest, IsBigEnoughAndOnScreenAtEveryShape) {
     for (const auto [width, height] : {std::pair{2048, 1536}, {1920, 1080}, {2400, 1080}}) {
         SCOPED_TRACE(width);
