@@ -61,6 +61,7 @@ void World::OpenScene(const std::string& name, const Data& objects, LoadMode mod
     for (Component* component : components) component->Refresh();
     if (mode == LoadMode::Single) ActiveSceneChanged.Raise(name);
     Assets::Get().ReleaseUnused();
+    Log((mode == LoadMode::Single ? "Opened the scene " : "Added the scene ") + name);
 }
 
 Object& World::Adopt(std::unique_ptr<Object> object, Object* parent) {

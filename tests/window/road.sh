@@ -1,0 +1,103 @@
+#!/bin/bash
+# The road a child takes, in a real window with real clicks: the intro, the start screen, the island and a game, as
+# far as the app has them. Every stop is photographed and must not be blank, and the log must hold no error.
+# Takes the program to start; the driver beside it tells where things are on a screen of the same size.
+set -euo pipefail
+program=$1
+drive=$(dirname "$program")/orvel-drive
+assets=$(dirname "$(dirname "$(dirname "$program")")")/assets
+size=1280x720
+work=$(mktemp -d)
+log=$work/log.txt
+trap 'kill "$app" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "road: $*"
+    tail -n 30 "$log" || true
+    exit 1
+}
+has_scene() { [[ -e $assets/scenes/$1.yaml ]]; }
+
+# Waits until the log has a line with the text, for at most so many seconds.
+await() {
+    local text=$1 seconds=$2
+    for ((tenth = 0; tenth < seconds * 10; ++tenth)); do
+        grep -qF -- "$text" "$log" && return 0
+        sleep 0.1
+    done
+    fail "waited $seconds s for \"$text\""
+}
+
+# Photographs the window; a blank or nearly single-coloured picture fails.
+shot() {
+    local file=$work/$1.png
+    import -window "$window" "$file"
+    local colours spread
+    colours=$(identify -format '%k' "$file")
+    spread=$(convert "$file" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+    ((colours > 200)) || fail "$1: the window shows only $colours colours"
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.04) }' || fail "$1: the window is nearly blank ($spread)"
+    echo "road: $1 looks alive ($colours colours)"
+}
+
+# The middle of the first active object whose path ends with the name, in the scene that the driver opens after
+# so many seconds, in window pixels.
+where() {
+    local scene=$1 seconds=$2 name=$3
+    printf 'wait %s\nobjects\n' "$seconds" | "$drive" --size "$size" --scene "$scene" 2>/dev/null | tail -n 1 |
+        python3 -c '
+import json, sys
+name = sys.argv[1]
+for seen in json.loads(sys.stdin.read())["objects"]:
+    if seen["path"].endswith("/" + name):
+        x, y, w, h = seen["rect"]
+        print(int(x + w / 2), int(y + h / 2))
+        break
+else:
+    sys.exit("no object " + name)
+' "$name"
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    echo "road: clicked $3 at $1,$2"
+}
+
+"$program" --size "$size" --data "$work/data" --verbose 2>"$log" &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvel$' | head -n 1) || fail "no window appeared"
+await "Opened the scene Intro" 10
+sleep 1
+shot intro
+
+if has_scene MainMenu; then
+    await "Opened the scene MainMenu" 10
+    sleep 1.5
+    shot start-screen
+    read -r x y < <(where MainMenu 1.5 Play) || fail "the start screen has no play control"
+    click "$x" "$y" "the play control"
+    sleep 2
+    shot island
+    if has_scene Game16; then
+        read -r x y < <(where MainMenu 1.5 Game16) || fail "the island has no icon of Game16"
+        click "$x" "$y" "the icon of Game16"
+        await "Opened the scene Game16" 10
+        sleep 1.5
+        shot game
+    fi
+else
+    # The first scene is the start screen itself: its play control answers a click.
+    read -r x y < <(where Intro 1.5 Play) || fail "the start screen has no play control"
+    sleep 1
+    before=$work/before.png
+    import -window "$window" "$before"
+    click "$x" "$y" "the play control"
+    sleep 0.3
+    shot start-screen-played
+    [[ $(compare -metric AE "$before" "$work/start-screen-played.png" null: 2>&1 || true) != 0 ]] ||
+        fail "the click changed nothing on screen"
+fi
+
+kill -0 "$app" 2>/dev/null || fail "the app stopped by itself"
+if grep -E '\[(error|critical)\]' "$log"; then fail "the log has errors"; fi
+echo "road: the app went as far as it goes, with no error"
