@@ -33,8 +33,8 @@ TEST(ListExtension, ShuffleDrawsFromTheWholeListAtEveryStep) {
     }
     // Two draws of three give nine equally likely ways to six orders: three orders come twice as often.
     ASSERT_EQ(orders.size(), 6u);
-    for (const std::string twice : {"abc", "acb", "cab"}) EXPECT_NEAR(orders[twice], kRuns * 2 / 9, 200) << twice;
-    for (const std::string once : {"bac", "bca", "cba"}) EXPECT_NEAR(orders[once], kRuns / 9, 150) << once;
+    for (const std::string twice : {"abc", "acb", "cab"}) EXPECT_NEAR(orders[twice], kRuns * 2 / 9.0, 200) << twice;
+    for (const std::string once : {"bac", "bca", "cba"}) EXPECT_NEAR(orders[once], kRuns / 9.0, 150) << once;
 
     int swapped = 0;
     for (int run = 0; run < 2000; ++run) {

@@ -1,5 +1,7 @@
 #include "core/Helpers/TransformExtension.h"
 
+#include <array>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Tweens.h"
@@ -38,8 +40,9 @@ void TransformExtension::MoveToPosition(Object& touchedTransform, engine::Vec2 t
 engine::Task<> TransformExtension::DoShake(engine::Ref<Object> transform, std::function<void(Object&)> actionOnComplete,
                                            int rotation, float duration) {
     const auto degrees = static_cast<float>(rotation);
-    for (const auto& [by, seconds] :
-         {std::pair{-degrees, duration}, std::pair{2 * degrees, 2 * duration}, std::pair{-degrees, duration}}) {
+    const std::array<std::pair<float, float>, 3> turns{
+        {{-degrees, duration}, {2 * degrees, 2 * duration}, {-degrees, duration}}};
+    for (const auto& [by, seconds] : turns) {
         if (!transform) co_return;
         co_await engine::tween::BlendTurn(*transform, by, seconds).Eased(engine::Ease::Linear);
     }

@@ -9,7 +9,7 @@ namespace {
 using engine::Object;
 using Items = std::shared_ptr<std::vector<engine::Ref<Object>>>;
 
-void ShuffleRound(Items items, int round, int count, float duration, engine::Ease ease) {
+void ShuffleRound(const Items& items, int round, int count, float duration, engine::Ease ease) {
     if (round >= count) return;
     AppUtils::GeneralUtils::Collections::Shuffle(*items);
     const auto& list = *items;
@@ -64,7 +64,7 @@ void OVTweener::HideWithSlide(Object& item) {
 }
 
 void OVTweener::ShuffleAnimation(Items items, int count, float duration, engine::Ease ease) {
-    if (items) ShuffleRound(std::move(items), 0, count, duration, ease);
+    if (items) ShuffleRound(items, 0, count, duration, ease);
 }
 
 }  // namespace OrvelUtils::OVToolkitUtilities::ScreenUtils
