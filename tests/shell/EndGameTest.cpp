@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/BuildInfo.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "shell/EndGame/DeepLinkManager.h"
+#include "shell/EndGame/MoveToPreviousSceneButton.h"
 #include "support/Stage.h"
 
 namespace {
@@ -82,6 +85,21 @@ TEST(EndGamePopupTest, ClosingTheAppOnThePopupStillMarksTheGameFinished) {
     EXPECT_EQ(Stored("EndGameTestCompleted"), 1);
 }
 
+TEST(EndGamePopupTest, TheBackKeyDuringTheFlightLeavesOnceAndTheGameIsStillFinished) {
+    drive::Driver app(InTestGame());
+    app.Wait(0.5);
+    FinishGame(app);
+    int clearings = 0;
+    auto& world = engine::World::Get();
+    world.ActiveSceneChanged.Subscribe(&world, [&](const std::string& scene) { clearings += scene == "ClearScene"; });
+    for (int tap = 0; tap < 3; ++tap) app.Tap({960, 540});
+    app.Wait(2);  // the back key's return would load after the flight's own
+    app.Back();
+    app.Wait(4);
+    EXPECT_EQ(clearings, 1);
+    EXPECT_EQ(Stored("finish_EndGameTest"), 1);
+}
+
 TEST(GameBackButtonTest, TheButtonOrTheBackKeyLeavesOnceWithoutMarksHoweverOftenPressed) {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "back key" : "button");
@@ -126,6 +144,21 @@ TEST(GameBackButtonTest, IsBigEnoughAndOnScreenAtEveryShape) {
         EXPECT_LT(button.max.x, width / 4);
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
     }
+}
+
+TEST(MoveToPreviousSceneButtonTest, ASecondPressWhileLeavingIsIgnored) {
+    Stage stage(R"([{name: Back, Button: {}, AudioSource: {clip: click},
+                    MoveToPreviousSceneButton: {backButton: ., clickSound: .}}])");
+    stage.Frames(1);
+    auto& back = stage.Get<Quillo::MoveToPreviousSceneButton>("Back");
+    engine::Mixer::Get().TakeStarted();
+    back.BackToPreviousScene();
+    stage.Wait(0.1f);
+    back.BackToPreviousScene();
+    EXPECT_THAT(engine::Mixer::Get().TakeStarted(), ElementsAre("click"));
+    stage.Wait(1);
+    EXPECT_EQ(engine::World::Get().activeScene(), "ClearScene");
+    engine::TakeFaults();  // the clearing scene finds no menu here
 }
 
 TEST(DeepLinkManagerTest, OnlyTheGamesLinkAsksForTheIsland) {
