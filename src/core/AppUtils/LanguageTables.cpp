@@ -1,5 +1,7 @@
 #include "core/AppUtils/LanguageTables.h"
 
+#include <fmt/core.h>
+
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/Assets.h"
@@ -11,7 +13,7 @@ std::map<std::string, LanguageTables::Table> LanguageTables::Read(const std::str
     engine::Assets& assets = engine::Assets::Get();
     std::map<std::string, Table> tables;
     for (const std::string& language : assets.List(folder, ".yaml")) {
-        const std::string file = folder + "/" + language + ".yaml";
+        const std::string file = fmt::format("{}/{}.yaml", folder, language);
         const YAML::Node node = YAML::Load(assets.ReadText(file).value_or(""));
         Table& table = tables[language];
         for (const char* key : keys) {

@@ -59,12 +59,12 @@ Routine Drive(Ref<Target> target, Get get, Set set, Value end, float seconds, Wa
 template <class Target, class Holder, class Value>
 Routine DriveField(Ref<Target> target, Value Holder::* field, Value end, float seconds, Wait (*wait)()) {
     const auto set = [field](Target& holder, Value value) { holder.*field = value; };
-    return Drive(target, field, set, end, seconds, wait);
+    return Drive(std::move(target), field, set, end, seconds, wait);
 }
 
 template <class Target>
 Routine Recolor(Ref<Target> target, Color end, float seconds) {
-    return DriveField(target, &Target::color, end, seconds, NextFrame);
+    return DriveField(std::move(target), &Target::color, end, seconds, NextFrame);
 }
 
 template <class Target>
@@ -120,23 +120,23 @@ std::shared_ptr<Texture> CommonActions::LoadPNG(const std::string& filePath) {
 }
 
 Routine CommonActions::MoveOverSeconds(ObjectRef objectToMove, Vec3 end, float seconds) {
-    return Drive(objectToMove, &Object::position, &Object::SetPosition, end, seconds, EndOfFrame);
+    return Drive(std::move(objectToMove), &Object::position, &Object::SetPosition, end, seconds, EndOfFrame);
 }
 
 Routine CommonActions::MoveOverSecondsByRectTransform(ObjectRef objectToMove, Vec3 end, float seconds) {
-    return Drive(objectToMove, &Object::offset, &Object::SetAnchoredPosition, end, seconds, EndOfFrame);
+    return Drive(std::move(objectToMove), &Object::offset, &Object::SetAnchoredPosition, end, seconds, EndOfFrame);
 }
 
 Routine CommonActions::ScaleOverSeconds(ObjectRef objectToScale, Vec3 scaleTo, float seconds) {
-    return DriveField(objectToScale, &Object::scale, scaleTo, seconds, EndOfFrame);
+    return DriveField(std::move(objectToScale), &Object::scale, scaleTo, seconds, EndOfFrame);
 }
 
 Routine CommonActions::RotateOverSeconds(ObjectRef objectToRotate, float z, float seconds) {
-    return DriveField(objectToRotate, &Object::angle, z, seconds, EndOfFrame);
+    return DriveField(std::move(objectToRotate), &Object::angle, z, seconds, EndOfFrame);
 }
 
 Routine CommonActions::RotateOverSeconds(ObjectRef objectToRotate, Rotation rotateTo, float seconds) {
-    return RotateOverSeconds(objectToRotate, rotateTo.degrees, seconds);
+    return RotateOverSeconds(std::move(objectToRotate), rotateTo.degrees, seconds);
 }
 
 Routine CommonActions::ChangeColorOverTime(Image& image, Color end, float duration) {

@@ -37,7 +37,7 @@ BigFileTransfer::Write BigFileTransfer::SaveDataThreaded(std::optional<std::stri
 }
 
 std::string BigFileTransfer::SaveDataTaskThreaded(std::optional<std::string> data, const std::string& savePath,
-                                                  Write earlier) {
+                                                  const Write& earlier) {
     if (earlier.valid()) earlier.wait();
     if (!data) return "Data Not Saved";
     try {

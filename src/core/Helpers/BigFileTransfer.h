@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
     Write SaveDataThreaded(std::optional<std::string> data, const std::string& savePath);
     static std::string SaveDataTaskThreaded(std::optional<std::string> data, const std::string& savePath,
-                                            Write earlier);
+                                            const Write& earlier);
     engine::Routine NowCheckForResourceUnload(Write write, std::string savePath, OnWriteComplete callback);
     void CallCB(const OnWriteComplete& callback, bool success);
 

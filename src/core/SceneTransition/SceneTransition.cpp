@@ -64,7 +64,7 @@ void SceneTransition::LoadSceneWithTransition(std::string nameOfScene, bool tran
     Image& image = imageForTransition();
     Sequence(this)
         .Append(FadeOverlay::FadeTo(image, transparent ? 0.f : 1.f, duration / 2))
-        .Call(this, [this, nameOfScene] { LoadScene(nameOfScene); })
+        .Call(this, [this, name = std::move(nameOfScene)] { LoadScene(name); })
         .Append(FadeOverlay::FadeTo(image, 0, duration / 2))
         .Call(this, [this] { SetRaycastTarget(false); });
 }

@@ -63,7 +63,7 @@ void OVTweener::HideWithSlide(Object& item) {
     });
 }
 
-void OVTweener::ShuffleAnimation(Items items, int count, float duration, engine::Ease ease) {
+void OVTweener::ShuffleAnimation(const Items& items, int count, float duration, engine::Ease ease) {
     if (items) ShuffleRound(items, 0, count, duration, ease);
 }
 

@@ -23,7 +23,7 @@ public:
 
     /// `count` rounds, each `duration` long, in which the items are shuffled and then swap places in pairs; an odd
     /// last item keeps its place. The list is shuffled in place and may be read meanwhile.
-    static void ShuffleAnimation(std::shared_ptr<std::vector<engine::Ref<engine::Object>>> items, int count,
+    static void ShuffleAnimation(const std::shared_ptr<std::vector<engine::Ref<engine::Object>>>& items, int count,
                                  float duration, engine::Ease ease = engine::Ease::InOutSine);
 };
 

@@ -44,6 +44,9 @@ struct AudioOutput::Device {
         alcCloseDevice(handle);
     }
 
+    Device(ALCdevice* handle, ALCcontext* context, bool loopback)
+        : handle(handle), context(context), loopback(loopback) {}
+
     ALCdevice* handle;
     ALCcontext* context;
     bool loopback;

@@ -18,12 +18,14 @@ public:
     static bool Exists() { return current != nullptr; }
 
 protected:
-    Service() { current = this; }
     ~Service() override {
         if (current == this) current = nullptr;
     }
 
 private:
+    friend T;  // only `T` derives from `Service<T>`, so that `Get` casts to the right class
+    Service() { current = this; }
+
     inline static Service* current = nullptr;
 };
 

@@ -47,7 +47,7 @@ std::vector<std::string> Subtags(std::string_view text) {
     return subtags;
 }
 
-std::string Joined(std::string tag, const std::string& subtag) {
+std::string Joined(const std::string& tag, const std::string& subtag) {
     return subtag.empty() ? tag : tag + "-" + subtag;
 }
 

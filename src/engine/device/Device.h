@@ -35,7 +35,7 @@ struct Intent {
 struct Alert {
     struct Button {
         std::string label;
-        std::function<void()> onPressed = {};  // may run after the scene that asked has ended
+        std::function<void()> onPressed;  // may run after the scene that asked has ended
     };
 
     std::string title;

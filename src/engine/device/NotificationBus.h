@@ -7,7 +7,7 @@
 
 #include "engine/device/Notification.h"
 
-struct _GDBusConnection;
+struct _GDBusConnection;  // NOLINT(bugprone-reserved-identifier): GLib's own name for the type
 
 namespace engine {
 

@@ -29,7 +29,7 @@ void EventSystem::RunFrame() {
     if (EventSystem* system = Current()) Guarded(system, [&] { system->RunModules(); });
 }
 
-void EventSystem::Select(Ref<Object> object) {
+void EventSystem::Select(const Ref<Object>& object) {
     if (object == selection) return;
     InputEvent event;
     Deliver(std::exchange(selection, object), &DeselectHandler::OnDeselect, event);

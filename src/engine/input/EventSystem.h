@@ -29,7 +29,7 @@ public:
 
     const Ref<Object>& selected() const { return selection; }
     /// Sends deselect to the object selected so far and select to the new one, which may be empty.
-    void Select(Ref<Object> object);
+    void Select(const Ref<Object>& object);
 
     Ref<Object> firstSelected;
     bool sendNavigationEvents = true;

@@ -20,6 +20,10 @@ struct SettingsAsset {
         });
     }
     static std::vector<std::string> Names() { return Assets::Get().List("settings", ".yaml"); }
+
+private:
+    friend T;  // only `T` derives from `SettingsAsset<T>`, so that `Load` makes the right class
+    SettingsAsset() = default;
 };
 
 }  // namespace engine

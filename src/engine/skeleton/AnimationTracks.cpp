@@ -43,7 +43,7 @@ TrackEntry* AnimationTracks::Current(int track) const {
     return found == tracks.end() ? nullptr : found->second.current.get();
 }
 
-TrackEntry& AnimationTracks::Begin(EntryPointer entry) {
+TrackEntry& AnimationTracks::Begin(const EntryPointer& entry) {
     EntryPointer& current = tracks[entry->track].current;
     if (!current && tracks.begin()->first < entry->track) {
         current = MakeEntry(entry->track, nullptr, false, 0);  // so that it blends in over the tracks below

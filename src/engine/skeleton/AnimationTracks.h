@@ -58,7 +58,7 @@ private:
         std::deque<EntryPointer> queue;
     };
 
-    TrackEntry& Begin(EntryPointer entry);
+    TrackEntry& Begin(const EntryPointer& entry);
     void StepTrack(int track, float seconds);
     /// Raises the events and completions that the entry's time has passed; returns whether it completed.
     bool CatchUp(TrackEntry& entry);

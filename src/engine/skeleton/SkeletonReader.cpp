@@ -101,7 +101,7 @@ struct Sections {
         if (!behind || behind->AsText() == entry.key) return;
 
         const auto position = std::ranges::find(all, entry.key, &Data::key);
-        const Data moved = *position;
+        const Data moved = *position;  // NOLINT(performance-unnecessary-copy-initialization): erased next
         all.erase(position);
         const auto front = std::ranges::find(all, behind->text, &Data::key);
         if (front == all.end()) {
@@ -230,7 +230,7 @@ private:
         const auto timeline = std::ranges::find(animation.timelines, channel, &Timeline::channel);
         if (timeline == animation.timelines.end()) return;
         for (Timeline::Key& key : timeline->keys) key.value.x *= -1;
-        if (timeline->wave) timeline->wave->amount.x *= -1;
+        if (timeline->wave) timeline->wave->amount.x *= -1;  // NOLINT(bugprone-unchecked-optional-access)
     }
 
     float ReadTime(const Data& key) {

@@ -15,6 +15,7 @@ constexpr float kMaxSizeFactor = 4;
 
 std::string ValidUtf8(std::string_view source) {
     if (source.empty()) return {};
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length is given
     char* valid = g_utf8_make_valid(source.data(), static_cast<gssize>(std::min(source.size(), kMaxSourceBytes)));
     std::string result = valid;
     g_free(valid);
@@ -24,6 +25,7 @@ std::string ValidUtf8(std::string_view source) {
 std::optional<std::uint32_t> ParseNumber(std::string_view digits, int base) {
     std::uint32_t value = 0;
     const char* end = digits.data() + digits.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given
     const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;

@@ -117,8 +117,7 @@ void Scheduler::Continue(detail::Run& run) {
     Guarded(run.owner, [&] {
         try {
             run.routine.await_resume();
-        } catch (const Cancelled&) {
-            // Being cancelled is an ordinary way to end.
+        } catch (const Cancelled&) {  // NOLINT(bugprone-empty-catch): being cancelled is an ordinary way to end
         }
     });
 }

@@ -62,7 +62,7 @@ template <class T>
 struct Result {
     std::optional<T> value;
     void return_value(T result) { value = std::move(result); }
-    T Take() { return std::move(*value); }
+    T Take() { return std::move(*value); }  // NOLINT(bugprone-unchecked-optional-access): only after the return
 };
 
 template <>

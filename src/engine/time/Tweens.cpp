@@ -55,7 +55,7 @@ Tween TurnWith(Object& object, Get get, Set set, float degrees, float seconds, T
 
 /// Hands `add` the share of the way covered since its last call.
 Tween Blend(Object& object, float seconds, std::function<void(float)> add) {
-    return Tween(&object, seconds, [add](bool) {
+    return Tween(&object, seconds, [add = std::move(add)](bool) {
         return [add, shown = 0.f](float share) mutable { add(share - std::exchange(shown, share)); };
     });
 }

@@ -126,6 +126,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_KEYUP:
             if (event.key.repeat || !kKeys.contains(event.key.keysym.sym)) return;
             return input.KeyPress(kKeys.at(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        default:
+            return;
     }
 }
 
@@ -147,6 +149,8 @@ void Window::HandleWindowEvent(const SDL_Event& event, Engine& engine) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return Input::Get().SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        default:
+            return;
     }
 }
 
