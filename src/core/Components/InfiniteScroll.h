@@ -18,7 +18,7 @@ private:
     void Move(engine::Object& item);
 
     std::vector<engine::Ref<engine::Object>> _items;
-    float speed = 100;  // local units per second
+    float speed = 0;  // local units per second
     bool inverseOrder = false;
 };
 
