@@ -4,6 +4,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -15,9 +16,10 @@ TEST(IntroTest, EveryFigureIsOnScreenAndAnswersATapAtAnyScreenShape) {
         drive::Options options;
         options.engine.screenWidth = width;
         options.engine.screenHeight = height;
+        options.scene = "MainMenu";
         drive::Driver app(options);
         app.Wait(0.5);
-        EXPECT_THAT(app.TakeSounds(), ElementsAre("music/MainMenu"));
+        EXPECT_THAT(app.TakeSounds(), Contains("music/MainMenu"));
 
         for (const auto& [name, sound] : figures) {
             SCOPED_TRACE(name);

@@ -107,6 +107,7 @@ TEST(GameBackButtonTest, TheButtonOrTheBackKeyLeavesOnceWithoutMarksHoweverOften
         app.Wait(1);  // the back key is not heard in the first moments
         const engine::Vec2 button = app.Find("BackButton").rect.center();
         const auto press = [&] { byKey ? app.Back() : app.Tap(button); };
+        app.TakeSounds();
         press();
         EXPECT_THAT(app.TakeSounds(), ElementsAre("click"));
         app.Wait(0.1);
@@ -156,9 +157,8 @@ TEST(MoveToPreviousSceneButtonTest, ASecondPressWhileLeavingIsIgnored) {
     stage.Wait(0.1f);
     back.BackToPreviousScene();
     EXPECT_THAT(engine::Mixer::Get().TakeStarted(), ElementsAre("click"));
-    stage.Wait(1);
+    stage.Wait(0.5f);
     EXPECT_EQ(engine::World::Get().activeScene(), "ClearScene");
-    engine::TakeFaults();  // the clearing scene finds no menu here
 }
 
 TEST(DeepLinkManagerTest, OnlyTheGamesLinkAsksForTheIsland) {

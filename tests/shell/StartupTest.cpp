@@ -31,26 +31,35 @@ int RootsNamed(const std::string& name) {
         std::ranges::count_if(engine::World::Get().roots(), [&](const auto& root) { return root->name == name; }));
 }
 
-TEST(StartupTest, TheIntroPlaysWithItsSoundsAndLeadsOnWithTheServicesMadeOnce) {
+TEST(StartupTest, TheIntroPlaysWithItsSoundsAndLeadsToTheMenuWithTheServicesMadeOnce) {
     drive::Options options;
-    options.engine.assetFolders = {engine::build::AssetsFolder(), engine::build::TestAssetsFolder()};
     options.engine.launchUrl = "orvel://open?games";
-    options.scene = "StartupTest";
     drive::Driver app(options);
-    EXPECT_EQ(app.scene(), "StartupTest");
+    EXPECT_EQ(app.scene(), "Intro");
     app.Wait(0.1);
     EXPECT_THAT(app.TakeSounds(), Contains("intro/bg"));
     app.Wait(1.5);
     EXPECT_THAT(app.TakeSounds(), Contains("intro/greeting"));
-    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "EndGameTest"; }, 3));
-    EXPECT_THAT(app.TakeSounds(), Contains("scene_transition"));
-    app.Wait(0.1);  // a second gate, brought by the next scene, removes itself
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 3));
+    app.Wait(1);
+    EXPECT_THAT(app.TakeSounds(), testing::IsSupersetOf({"scene_transition", "music/MainMenu"}));
     for (const char* service : {"[Scene Transition Controller]", "[Notification Controller]", "[Rate Us Controller]",
                                 "[Parental Gate]", "[BackgroundMusicController]"}) {
         EXPECT_EQ(RootsNamed(service), 1) << service;
     }
     EXPECT_EQ(engine::Prefs::Get().GetInt("deeplink_open_games"), 1);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST(StartupTest, TheMenuIsNotToldOfAnEarlierRunsWishes) {
+    drive::Driver app;
+    engine::Prefs::Get().SetInt("LoadedShelf", 1);
+    engine::Prefs::Get().SetInt("LoadForParents", 1);
+    app.Wait(0.1);
+    app.Restart();
+    app.Wait(0.1);
+    EXPECT_FALSE(engine::Prefs::Get().Has("LoadedShelf"));
+    EXPECT_FALSE(engine::Prefs::Get().Has("LoadForParents"));
 }
 
 TEST(StartupTest, AStartedAgainFirstSceneMakesOnlyTheReviewPromptAndTheMusicStateAnew) {

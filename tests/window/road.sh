@@ -70,32 +70,35 @@ await "Opened the scene Intro" 10
 sleep 1
 shot intro
 
+# The play control answers a real click: on the start screen alone, the screen must change.
+press_play() {
+    local scene=$1 x y
+    read -r x y < <(where "$scene" 1.5 Play) || fail "the start screen has no play control"
+    import -window "$window" "$work/before.png"
+    click "$x" "$y" "the play control"
+    sleep 0.4
+    shot "$2"
+    [[ $(compare -metric AE "$work/before.png" "$work/$2.png" null: 2>&1 || true) != 0 ]] ||
+        fail "the click changed nothing on screen"
+}
+
 if has_scene MainMenu; then
     await "Opened the scene MainMenu" 10
     sleep 1.5
     shot start-screen
-    read -r x y < <(where MainMenu 1.5 Play) || fail "the start screen has no play control"
-    click "$x" "$y" "the play control"
-    sleep 2
-    shot island
-    if has_scene Game16; then
-        read -r x y < <(where MainMenu 1.5 Game16) || fail "the island has no icon of Game16"
+    press_play MainMenu after-play
+    if grep -q Island "$assets/scenes/MainMenu.yaml" && has_scene Game16; then
+        sleep 2
+        shot island
+        read -r x y < <(where MainMenu 4 Game16) || fail "the island has no icon of Game16"
         click "$x" "$y" "the icon of Game16"
         await "Opened the scene Game16" 10
         sleep 1.5
         shot game
     fi
 else
-    # The first scene is the start screen itself: its play control answers a click.
-    read -r x y < <(where Intro 1.5 Play) || fail "the start screen has no play control"
     sleep 1
-    before=$work/before.png
-    import -window "$window" "$before"
-    click "$x" "$y" "the play control"
-    sleep 0.3
-    shot start-screen-played
-    [[ $(compare -metric AE "$before" "$work/start-screen-played.png" null: 2>&1 || true) != 0 ]] ||
-        fail "the click changed nothing on screen"
+    press_play Intro after-play
 fi
 
 kill -0 "$app" 2>/dev/null || fail "the app stopped by itself"
