@@ -43,7 +43,8 @@ TEST_F(MakerServerTest, ServesItsSampleContentAndRecordsEveryRequest) {
     EXPECT_EQ(parsed["root"], server.Url() + "/art/shelf");
     const HttpResponse content = Get(std::string(parsed["data"]).substr(server.Url().size()));
     ASSERT_TRUE(content.ok());
-    for (const json& app : json::parse(content.body)["apps"]) {
+    const json catalogue = json::parse(content.body);
+    for (const json& app : catalogue["apps"]) {
         EXPECT_TRUE(Get("/art/shelf/" + std::string(app["icon"])).ok()) << app["icon"];
     }
     EXPECT_EQ(Get("/shelf/v3/android/metadata.xx.json").body, "Not Found");
