@@ -69,6 +69,10 @@ TEST(ParentalGateTest, OpensForTheRightSumOnlyAndSaysSoOnceItHasLeftTheScreen) {
     GateRoad road;
     road.Ask();
     EXPECT_TRUE(ParentalGateMath::IsShown());
+    const auto spoken = road.app.TakeSounds();
+    EXPECT_TRUE(std::ranges::any_of(spoken, [](const std::string& clip) {
+        return clip.starts_with("localization/en/title-");
+    })) << "the gate asks aloud for a grown-up";
 
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int wrong = road.answer() == 99 ? 98 : road.answer() + 1;

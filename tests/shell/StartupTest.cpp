@@ -3,12 +3,14 @@
 #include "core/AppUtils/AppPrefs.h"
 #include "core/SoundManager/BackgroundMusic.h"
 #include "drive/Driver.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Sounds.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "shell/Notification/NotificationController.h"
+#include "shell/Startup/InitialSettings.h"
 #include "support/Stage.h"
 
 namespace {
@@ -115,6 +117,25 @@ TEST(StartupTest, TheOrientationDecidesWhichWaysTheScreenMayTurn) {
         EXPECT_EQ(allowed.landscapeLeft, !portrait);
         EXPECT_EQ(allowed.landscapeRight, !portrait);
         EXPECT_EQ(allowed.portraitUpsideDown, portrait);
+    }
+}
+
+TEST(StartupTest, WithTheUpdateSwitchOnTheNextSceneWaitsForTheVersionCheckAndLoadsPlainly) {
+    for (const bool updateRequired : {false, true}) {
+        SCOPED_TRACE(updateRequired);
+        Stage stage;
+        if (updateRequired) {
+            CoreUtils::InitialSettings::versionCheck() = []() -> engine::Task<> {
+                co_await engine::Until([] { return false; });
+            };
+        }
+        stage.Open(
+            "[{name: Startup, IntroScene: {skeletalDataAsset: Intro/balloon, sceneToLoad: QuitTest, "
+            "_forceUpdateEnabled: true}}]");
+        engine::Mixer::Get().TakeStarted();
+        stage.Wait(4);
+        EXPECT_EQ(engine::World::Get().activeScene(), updateRequired ? "Test" : "QuitTest");
+        EXPECT_THAT(engine::Mixer::Get().TakeStarted(), testing::Not(Contains("scene_transition")));
     }
 }
 
