@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/Assets.h"
+#include "engine/device/ActiveConfig.h"
 
 namespace engine {
 namespace {
@@ -198,6 +199,13 @@ std::vector<std::unique_ptr<Object>> Blueprint::Build() const {
         ComponentType::Of(component)->fields().Read(dynamic_cast<void*>(&component), fields, resolver);
     });
     forEachComponent([](const Component& component, const Data&) { component.Check(); });
+    if (ActiveConfig::Exists() && Config::Get().editor) {
+        forEachComponent([](const Component& component, const Data&) {
+            for (const auto& field : ComponentType::Of(component)->fields().fields) {
+                field.CheckAttributes(dynamic_cast<const void*>(&component));
+            }
+        });
+    }
     return built;
 }
 

@@ -27,7 +27,11 @@ const ComponentType& ComponentType::Named(const std::string& name, const Data& w
 }
 
 const ComponentType* ComponentType::Of(const Component& component) {
-    const auto found = Registry().find(typeid(component));
+    return Of(typeid(component));
+}
+
+const ComponentType* ComponentType::Of(std::type_index id) {
+    const auto found = Registry().find(id);
     return found == Registry().end() ? nullptr : &found->second;
 }
 

@@ -19,6 +19,7 @@ struct ComponentType {
     static const ComponentType& Named(const std::string& name, const Data& where);
     /// Null for a class that is not registered.
     static const ComponentType* Of(const Component& component);
+    static const ComponentType* Of(std::type_index id);
 };
 
 class Component : public Referent {

@@ -73,6 +73,16 @@ Referent& Resolver::Resolve(const Data& reference, bool (*fits)(Referent&)) cons
     reference.FailUnknown("or unfitting component at", reference.text, choices);
 }
 
+void FieldList::Field::CheckAttributes(const void* self) const {
+    for (const auto& attribute : attributes) {
+        try {
+            attribute->Check(value(self), type);
+        } catch (const std::exception& error) {
+            throw std::runtime_error("'" + name + "' " + error.what());
+        }
+    }
+}
+
 void FieldList::Read(void* self, const Data& data, const Resolver& resolver) const {
     for (const Data& entry : data.AsMap()) {
         const auto field = std::ranges::find(fields, entry.key, &Field::name);

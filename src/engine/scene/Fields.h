@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <typeindex>
 
 #include "engine/base/Data.h"
 #include "engine/base/EnumNames.h"
@@ -37,6 +38,15 @@ void Remap(T& value, const CopyMap& copies) {
     if constexpr (requires { Codec<T>::Remap(value, copies); }) Codec<T>::Remap(value, copies);
 }
 
+/// What the makers of scenes are held to about one field, beyond what loading it needs. Only with the `editor`
+/// setting on are loaded scenes checked against it, once their references are resolved.
+class FieldAttribute {
+public:
+    virtual ~FieldAttribute() = default;
+    /// Throws when the field's value, a `type`, breaks it.
+    virtual void Check(const void* value, std::type_index type) const = 0;
+};
+
 /// The part of `Fields` that does not depend on the type; `self` points to an instance of it.
 class FieldList {
 public:
@@ -46,8 +56,18 @@ public:
         std::function<void(void* self, const void* original)> copy;
         std::function<void(void* self, const CopyMap&)> remap;
         bool required = false;
+        std::function<const void*(const void* self)> value;
+        std::type_index type = typeid(void);
+        std::vector<std::shared_ptr<const FieldAttribute>> attributes;
 
         void Required() { required = true; }
+        template <class Attribute>
+        Field& Mark(Attribute attribute) {
+            attributes.push_back(std::make_shared<const Attribute>(std::move(attribute)));
+            return *this;
+        }
+        /// Runs the attributes' checks; throws with the field's name.
+        void CheckAttributes(const void* self) const;
     };
     struct ActionEntry {
         std::string name;
@@ -78,7 +98,8 @@ public:
                                  Codec<Value>::Read(at(self), data, resolver);
                              },
                              [at](void* self, const void* original) { at(self) = at(original); },
-                             [at](void* self, const CopyMap& copies) { Remap(at(self), copies); }});
+                             [at](void* self, const CopyMap& copies) { Remap(at(self), copies); }, false,
+                             [at](const void* self) -> const void* { return &at(self); }, typeid(Value)});
     }
 
     /// Lets scene-wired events and messages call a method, with no argument or one.
