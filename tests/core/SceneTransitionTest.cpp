@@ -58,6 +58,7 @@ struct Transition : testing::Test {
 /// The moments at which a change reached its stages, in seconds from its start.
 struct Moments {
     double opaque = -1, loaded = -1, clear = -1, unblocked = -1;
+    float peak = 0;  // the highest alpha
 };
 
 TEST_F(Transition, FollowsTheTimingTableOnTheVirtualClock) {
@@ -75,7 +76,11 @@ TEST_F(Transition, FollowsTheTimingTableOnTheVirtualClock) {
          },
          true,
          // The load is done at the end of the frame in which it starts.
-         {.opaque = 0.25, .loaded = 0.25 + kFrame, .clear = 0.25 + kFrame + 0.25, .unblocked = 0.5 + 2 * kFrame}},
+         {.opaque = 0.25,
+          .loaded = 0.25 + kFrame,
+          .clear = 0.25 + kFrame + 0.25,
+          .unblocked = 0.5 + 2 * kFrame,
+          .peak = 1}},
         {"LoadSceneAsync",
          [](Transition& t) { t.service.Launch(t.service.LoadSceneAsync("TransitionTarget", 1)); },
          false,
@@ -83,7 +88,12 @@ TEST_F(Transition, FollowsTheTimingTableOnTheVirtualClock) {
         {"LoadSceneWithTransition",
          [](Transition& t) { t.service.LoadSceneWithTransition("TransitionTarget", false, 1); },
          true,
-         {.opaque = 0.5, .loaded = 0.5, .clear = 1, .unblocked = 1}},
+         {.opaque = 0.5, .loaded = 0.5, .clear = 1, .unblocked = 1, .peak = 1}},
+        // Clear all along, while touches are blocked for the whole duration.
+        {"LoadSceneWithTransition, transparent",
+         [](Transition& t) { t.service.LoadSceneWithTransition("TransitionTarget", true, 1); },
+         true,
+         {.opaque = -1, .loaded = 0.5, .clear = 0.5, .unblocked = 1}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.operation);
@@ -102,7 +112,9 @@ TEST_F(Transition, FollowsTheTimingTableOnTheVirtualClock) {
             if (seen.loaded < 0 && World::Get().activeScene() == "TransitionTarget") seen.loaded = now;
             if (seen.loaded >= 0 && seen.clear < 0 && alpha() < 0.001f) seen.clear = now;
             if (seen.unblocked < 0 && !blocking()) seen.unblocked = now;
+            seen.peak = std::max(seen.peak, alpha());
         }
+        EXPECT_NEAR(seen.peak, row.expected.peak, 0.001);
         // The frame in which a stage is seen ends at most a frame after it was due.
         for (const auto [got, due] : {std::pair{seen.opaque, row.expected.opaque},
                                       {seen.loaded, row.expected.loaded},
