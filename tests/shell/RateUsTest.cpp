@@ -35,8 +35,8 @@ std::vector<std::string> RunApp(const std::string& folder, double now, int games
 class RateUsTest : public testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string folder =
-        testing::TempDir() + "rate-us-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string folder = testing::TempDir() + "rate-us-" + std::to_string(getpid()) + "-" +
+                         testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 }  // namespace
