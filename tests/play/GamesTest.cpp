@@ -1,0 +1,78 @@
+// Every game, played through by its hint alone, at every screen shape, and again after a minute of mashing.
+#include <gmock/gmock.h>
+
+#include "play/HintPlayer.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+struct Screen {
+    int width, height;
+};
+
+struct Game {
+    const char* scene;
+    std::vector<Screen> screens;
+    double seconds;  // of game time, the most that playing it through by its hint may take
+};
+
+const Screen k5by4{1280, 1024}, k4by3{2048, 1536}, k16by9{1920, 1080}, k20by9{2400, 1080};
+
+const Game kGames[] = {
+    {"Game16", {k5by4, k4by3, k16by9, k20by9}, 300},
+};
+
+drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {
+    drive::Options options;
+    options.scene = game.scene;
+    options.engine.screenWidth = screen.width;
+    options.engine.screenHeight = screen.height;
+    options.engine.seed = seed;
+    return drive::Driver(options);
+}
+
+class EveryGame : public testing::TestWithParam<Game> {};
+
+TEST_P(EveryGame, FinishesByFollowingItsHint) {
+    const Game& game = GetParam();
+    for (const Screen screen : game.screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        drive::Driver app = Open(game, screen);
+        ASSERT_EQ(app.scene(), game.scene);
+        EXPECT_FALSE(play::GameHasEnded(app));
+        EXPECT_TRUE(play::PlayByHints(app, game.seconds));
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+TEST_P(EveryGame, FinishesByItsHintAfterAMinuteOfMashing) {
+    const Game& game = GetParam();
+    for (const uint32_t seed : {1u, 2u}) {
+        const Screen screen = game.screens[seed % game.screens.size()];
+        SCOPED_TRACE(testing::Message() << "seed " << seed << " at " << screen.width << "x" << screen.height);
+        drive::Driver app = Open(game, screen, seed);
+        play::Mash(app, {screen.width, screen.height}, 60, seed);
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+        if (!play::GameHasEnded(app)) EXPECT_TRUE(play::PlayByHints(app, game.seconds));
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+// Under the sanitizers this shows that nothing dangles when a game is left in the middle of whatever it does.
+TEST_P(EveryGame, CanBeLeftAtAnyMoment) {
+    const Game& game = GetParam();
+    const Screen screen = game.screens.front();
+    for (const uint32_t seed : {3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        drive::Driver app = Open(game, screen, seed);
+        play::Mash(app, {screen.width, screen.height}, 0.4 * seed, seed);
+        if (seed % 2) app.Back();
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(kGames),
+                         [](const testing::TestParamInfo<Game>& info) { return std::string(info.param.scene); });
+
+}  // namespace
