@@ -61,6 +61,8 @@ TEST(Game16, AWrongBoxWobblesAndSendsTheItemBackWithoutAdvancing) {
     app.Wait(2);
     EXPECT_NEAR(glm::distance(app.Find(item).rect.center(), rest.center()), 0, 1);
     EXPECT_EQ(Waiting(app), items);
+    // The press stopped the hint; the return armed it again.
+    EXPECT_TRUE(app.WaitUntil([&] { return app.CurrentHint().has_value(); }, 9));
 
     // Only right answers advance: the next round comes after the third.
     for (const std::string& each : items) {
