@@ -115,7 +115,7 @@ TEST(Game16, FiveRoundsFillEachBoxWithOneOfEveryKindAndThenTheEndChainRuns) {
 
 /// A stage with the controller alone, its boxes made to order.
 std::string Scene(int boxes, int pictures, int places, bool areasAreSlots = true) {
-    std::string scene = "- {name: End, ProcessBase: {}}\n- {name: Hints, HintManager: {}}\n";
+    std::string scene = "- {name: End, SwitchEnableProcess: {}}\n- {name: Hints, HintManager: {}}\n";
     std::string entries, slots;
     for (int box = 0; box < boxes; ++box) {
         scene += fmt::format("- name: Box{}\n  Game16BoxController: {{finalPositions: [", box);

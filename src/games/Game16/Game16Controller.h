@@ -10,7 +10,9 @@
 
 class Game16DragAndDrop;
 class HintManager;
+namespace Quillo {
 class ProcessBase;
+}
 
 class Game16Controller : public engine::Component {
 public:
@@ -49,7 +51,7 @@ private:
     float itemInitScale = 0.9035f;
     float itemFinalScale = 0.695f;
     float screenHeight = 10.8f;  // world units
-    engine::Ref<ProcessBase> packsEndProcesses;
+    engine::Ref<Quillo::ProcessBase> packsEndProcesses;
     engine::Ref<Game16DragAndDrop> game16DragAndDrop;
     engine::Ref<HintManager> hintManager;
     int counterCorrect = 0;
