@@ -144,6 +144,11 @@ TEST(Game16, SceneDataThatBreaksTheGamesNeedsIsRefusedAtLoad) {
         {Scene(3, 4, 5), "needs 5 iterationSprites, not 4"},
         {Scene(3, 5, 3), "needs 5 finalPositions, not 3"},
         {Scene(3, 5, 5, false), "is not among the slots"},
+        {[] {
+             std::string scene = Scene(3, 5, 5);
+             return scene.erase(scene.find("targetBox: /Box1, "), 18);
+         }(),
+         "targetBox"},
     };
     for (const auto& [scene, reason] : broken) {
         SCOPED_TRACE(reason);
