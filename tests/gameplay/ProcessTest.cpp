@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/ProcessSystem/SwitchEnableProcess.h"
+#include "gameplay/ProcessSystem/ActionProcesses.h"
 #include "support/Stage.h"
 
 using namespace engine;

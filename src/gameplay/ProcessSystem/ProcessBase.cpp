@@ -3,11 +3,7 @@
 namespace Quillo {
 
 void ProcessBase::Describe(engine::Fields<ProcessBase>& fields) {
-    fields.Add("nextProcess", &ProcessBase::nextProcess);
-    fields.Add("duration", &ProcessBase::duration);
-    fields.Add("stopAreEqualComplete", &ProcessBase::stopAreEqualComplete);
-    fields.Action("StartProcess", &ProcessBase::StartProcess);
-    fields.Action("StopProcess", &ProcessBase::StopProcess);
+    DescribeBase(fields);
 }
 
 void ProcessBase::StartProcess() {
@@ -28,13 +24,20 @@ void ProcessBase::SetDuration(float value) {
 void ProcessBase::OnProcessComplete() {
     isProcessInProgress = false;
     ProcessCompleted.Raise();
-    // A copy, since a next step may change this step's list while it starts.
-    for (const engine::Ref<ProcessBase>& next : std::vector(nextProcess)) {
-        if (next) {
-            next->StartProcess();
-        } else {
-            engine::LogWarning("Empty next process! (" + Label() + ")");
+    // A copy: a handler or a next step may change the list.
+    const std::vector<engine::Ref<ProcessBase>> next = nextProcess;
+    for (const engine::Ref<ProcessBase>& step : next) {
+        if (!step) {
+            engine::LogWarning(object().Path() + ": Empty next process!");
+            continue;
         }
+        step->StartProcess();
+    }
+}
+
+void StartAll(const std::vector<engine::Ref<ProcessBase>>& steps) {
+    for (const engine::Ref<ProcessBase>& step : std::vector(steps)) {
+        if (step) step->StartProcess();
     }
 }
 
