@@ -14,28 +14,33 @@ ENGINE_COMPONENT(EndGamePopup, "EndGamePopup");
 
 void EndGamePopup::Describe(engine::Fields<EndGamePopup>& fields) {
     fields.Add("orvel", &EndGamePopup::orvel).Required();
-    fields.Add("bags", &EndGamePopup::bags);
-    fields.Add("bagLandings", &EndGamePopup::bagLandings);
-    fields.Add("hopPoints", &EndGamePopup::hopPoints);
-    fields.Add("bagSounds", &EndGamePopup::bagSounds);
-    fields.Add("joySound", &EndGamePopup::joySound);
-    fields.Add("joyAnimation", &EndGamePopup::joyAnimation);
-    fields.Add("restAnimation", &EndGamePopup::restAnimation);
+    fields.Add("fallBagMoveProcesses", &EndGamePopup::fallBagMoveProcesses);
+    fields.Add("fallBagSoundProcesses", &EndGamePopup::fallBagSoundProcesses);
+    fields.Add("jumpProcesses", &EndGamePopup::jumpProcesses);
+    fields.Add("orvelJoyAnimationProcess", &EndGamePopup::orvelJoyAnimationProcess);
+    fields.Add("orvelJoySoundProcess", &EndGamePopup::orvelJoySoundProcess);
     fields.Add("fireworks", &EndGamePopup::fireworks);
     fields.Add("fireworksDelay", &EndGamePopup::fireworksDelay);
     fields.Add("delayRandom", &EndGamePopup::delayRandom);
+    fields.Add("goToMainMenuTriggerProcess", &EndGamePopup::goToMainMenuTriggerProcess);
 }
 
 void EndGamePopup::Check() const {
     // Each tap starts the steps of its own bag.
-    if (bags.size() != kBags || bagLandings.size() != kBags || hopPoints.size() != kBags || bagSounds.size() != kBags) {
-        throw std::runtime_error("the pop-up needs three bags, with a landing, a hop and a sound each");
+    const auto complete = [](const auto& steps) {
+        return steps.size() == kBags && std::ranges::all_of(steps, [](const auto& step) { return bool(step); });
+    };
+    if (!complete(fallBagMoveProcesses) || !complete(fallBagSoundProcesses) || !complete(jumpProcesses)) {
+        throw std::runtime_error("the pop-up needs three bag moves, three bag sounds and three hops");
     }
 }
 
 void EndGamePopup::OnCreate() {
     gameScene = engine::World::Get().activeScene();
     routine = Start(Fireworks());
+    if (goToMainMenuTriggerProcess) {
+        goToMainMenuTriggerProcess->ProcessCompleted.Subscribe(this, [this] { Leave(); });
+    }
 }
 
 void EndGamePopup::OnStart() {
@@ -58,24 +63,15 @@ engine::Routine EndGamePopup::Fireworks() {
 void EndGamePopup::OnPointerClick(engine::PointerEvent&) {
     const int tap = tapCounts;
     if (tap >= kBags) return;
-    DropBag(tap);
+    fallBagMoveProcesses[tap]->StartProcess();
+    fallBagSoundProcesses[tap]->StartProcess();
+    jumpProcesses[tap]->StartProcess();
     if (tap == kBags - 1) {
-        orvel->Play(0, joyAnimation, false);
-        orvel->Queue(0, restAnimation, true);
-        if (joySound) joySound->Play();
+        if (orvelJoyAnimationProcess) orvelJoyAnimationProcess->StartProcess();
+        if (orvelJoySoundProcess) orvelJoySoundProcess->StartProcess();
     }
     tapCounts = tap + 1;
     if (tapCounts == kBags) Fly();
-}
-
-void EndGamePopup::DropBag(int bag) {
-    engine::Object& sack = *bags[bag];
-    // The bag leaves the basket where it hangs, so that the balloon's hop does not carry it along.
-    sack.SetParent(&object(), true);
-    engine::tween::Move(sack, bagLandings[bag]->position(), kBagFallSeconds).Eased(engine::Ease::InQuad);
-    bagSounds[bag]->Play();
-    engine::Object& mascot = orvel->transform();
-    engine::tween::Jump(mascot, hopPoints[bag]->position(), kHopHeight * mascot.worldScale().y, 1, kHopSeconds);
 }
 
 void EndGamePopup::Fly() {

@@ -2,9 +2,10 @@
 // and with the third he flies off and the app goes back to the island through the clearing scene.
 #pragma once
 
-#include "engine/audio/AudioSource.h"
 #include "engine/input/Handlers.h"
 #include "engine/skeleton/UiSkeleton.h"
+#include "gameplay/ProcessSystem/ActionProcesses.h"
+#include "gameplay/ProcessSystem/TweenProcesses.h"
 
 namespace Quillo {
 
@@ -15,19 +16,21 @@ public:
     static constexpr float kFlightHeight = 15;
     static constexpr float kFlightSeconds = 2.5f;
     static constexpr float kSecondsBetweenRounds = 1;
-    static constexpr float kBagFallSeconds = 0.9f, kHopSeconds = 0.6f, kHopHeight = 40;
 
     static void Describe(engine::Fields<EndGamePopup>& fields);
     void OnPointerClick(engine::PointerEvent& eventData) override;
 
     engine::Ref<engine::UiSkeleton> orvel;
-    /// Bag i, where it lands, its sound as it falls, and where the balloon hops to once it is gone.
-    std::vector<engine::Ref<engine::Object>> bags, bagLandings, hopPoints;
-    std::vector<engine::Ref<engine::AudioSource>> bagSounds;
-    engine::Ref<engine::AudioSource> joySound;
-    std::string joyAnimation = "cheer", restAnimation = "float";
+    /// Entry i serves the i-th tap: bag i falls with its sound, and the balloon hops up without it.
+    std::vector<engine::Ref<MoveProcess>> fallBagMoveProcesses;
+    std::vector<engine::Ref<PlaySoundProcess>> fallBagSoundProcesses;
+    std::vector<engine::Ref<DoJumpProcess>> jumpProcesses;
+    engine::Ref<SkeletalAnimationProcess> orvelJoyAnimationProcess;
+    engine::Ref<PlaySoundProcess> orvelJoySoundProcess;
     std::vector<engine::Ref<engine::Object>> fireworks;
     float fireworksDelay = 0.5f, delayRandom = 0.2f;  // seconds
+    /// A step of the game's own whose completion leaves for the island as well; none unless the game gives one.
+    engine::Ref<ProcessBase> goToMainMenuTriggerProcess;
     int tapCounts = 0;
     engine::RoutineHandle routine;
 
@@ -39,7 +42,6 @@ private:
     void OnQuit() override;
 
     engine::Routine Fireworks();
-    void DropBag(int bag);
     void Fly();
     /// Leaves for the clearing scene, unless a way out has already begun.
     void Leave();
