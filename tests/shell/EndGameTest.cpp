@@ -5,6 +5,7 @@
 #include "engine/base/BuildInfo.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "shell/EndGame/DeepLinkManager.h"
 #include "shell/EndGame/MoveToPreviousSceneButton.h"
 #include "support/Stage.h"
@@ -98,6 +99,19 @@ TEST(EndGamePopupTest, TheBackKeyDuringTheFlightLeavesOnceAndTheGameIsStillFinis
     app.Wait(4);
     EXPECT_EQ(clearings, 1);
     EXPECT_EQ(Stored("finish_EndGameTest"), 1);
+}
+
+TEST(EndGamePopupTest, AGamesOwnStepLeavesForTheIslandToo) {
+    Stage stage(R"([
+        {name: Overlay, Canvas: {}, children: [
+            {use: templates/end-game-popup, active: true, EndGamePopup: {goToMainMenuTriggerProcess: /Timer}}]},
+        {name: Timer, SwitchEnableProcess: {target: /Done, type: Hard, value: true, duration: 0.5}},
+        {name: Done, active: false}])");
+    stage.Frames(1);
+    stage.Get<Quillo::ProcessBase>("Timer").StartProcess();
+    stage.Wait(0.7f);
+    EXPECT_EQ(engine::World::Get().activeScene(), "ClearScene");
+    EXPECT_EQ(engine::Prefs::Get().GetInt("finish_Test"), 1);
 }
 
 TEST(GameBackButtonTest, TheButtonOrTheBackKeyLeavesOnceWithoutMarksHoweverOftenPressed) {
