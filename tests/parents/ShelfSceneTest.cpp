@@ -206,3 +206,37 @@ TEST_F(ShelfSceneTest, TheButtonStaysAwayWhileEveryAppIsInstalled) {
     EXPECT_FALSE(ShelfCanvasController::instance()->badgeShown);
     EXPECT_LT(World::Get().Find("/Canvas/ShelfButton/Button")->anchoredPosition().y, -200);
 }
+
+TEST_F(ShelfSceneTest, TheParentsShelfShowsTheOrderedCatalogueAndClosesToTheMenu) {
+    drive::Driver app(AppOptions(server));
+    ASSERT_TRUE(app.WaitUntil([] { return *ShelfData::isAllShelfItemsDownloaded; }, 20));
+    ScriptedDevice::Get().installedPackages = {"org.example.band"};
+    World::Get().OpenScene("ParentsShelf", Data::Parse(R"(
+- name: Canvas
+  Canvas: {}
+  GraphicRaycaster: {}
+  children:
+    - {name: Templates, active: false, children: [{use: templates/shelf/tile}]}
+    - {name: Banner, size: [1063, 330], use: templates/shelf/banner-wide}
+    - {name: AllGames, VerticalLayout: {}}
+    - {name: Loading, Image: {}}
+    - name: Shelf
+      ShelfForParents: {smallBannerTemplate: Templates/Tile, bigBannerTemplate: Banner, allGames: AllGames,
+                        loadingLayer: Loading}
+)",
+                                                       "ParentsShelf.yaml"));
+    app.Wait(0.5);
+    EXPECT_FALSE(World::Get().Find("/Canvas/Loading")->activeSelf());
+    // Installed apps come too, last.
+    EXPECT_THAT(Titles(), ElementsAre("Orvel's Farm", "Tilly Counts", "Tilly in Space", "Orvel's Band"));
+    const int farm = Prefs::Get().GetInt("score_org.example.farm");
+
+    // Its tiles open nothing, and closing it moves the first app down.
+    app.Tap(Buttons(app).at(1));
+    app.Wait(1);
+    EXPECT_FALSE(GateShown());
+    EXPECT_THAT(ScriptedDevice::Get().openedUrls, IsEmpty());
+    World::Get().Find("/Canvas/Shelf")->Get<Orvel::MoreApps::ShelfForParents>()->OnCloseButtonPresses();
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 2));
+    EXPECT_EQ(Prefs::Get().GetInt("score_org.example.farm"), farm - 2);
+}
