@@ -79,16 +79,16 @@ TEST(Game17Test, ThePedalOfTheRoadInTheCarsColourSendsItThatWayAndTheOtherOneDoe
 }
 
 TEST(Game17Test, LeavingInMidRoundSilencesTheEngineAndTheTune) {
-    Stage stage;
-    stage.Open(SceneFile("Game17"), "Game17");
-    for (int i = 0; i < 600 && !EngineRuns(); ++i) stage.Frames();
-    ASSERT_TRUE(EngineRuns());
+    drive::Driver app({.scene = "Game17"});
+    ASSERT_TRUE(app.WaitUntil(EngineRuns, 10));
     EXPECT_THAT(Mixer::Get().Playing(), Contains("music/Game17"));
 
-    stage.Open("[]", "MainMenu");
-    stage.Wait(1.5);
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 10));
+    app.Wait(1.5);
     EXPECT_THAT(Mixer::Get().Playing(), Not(Contains("engine")));
     EXPECT_THAT(Mixer::Get().Playing(), Not(Contains("music/Game17")));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
 TEST(Game17Test, SceneDataThatBreaksTheGamesNeedsIsRefused) {
