@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Assets.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+/// A game's own scene with one thing changed for the worse.
+struct Spoilt {
+    std::string scene, before, after, complaint;
+};
+
+TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
+    const Spoilt cases[] = {
+        {"Game20", "/Picture/Places/Mushroom/Glow]", "]", "has 8 items, 8 slots and 7 highlites"},
+        {"Game20", "Things/Fox, Things/Mushroom]", "Things/Fox]", "has 7 items, 8 slots and 8 highlites"},
+        {"Game25", "shadowObject: /LandPlaces/Cow/Shadow, dropArea: /Land", "dropArea: /Shelf",
+         "neither dropAreaSea nor dropAreaLand"},
+        {"Game25", "{itemObject: Animals/Goat,", "{itemObject: Animals/Cow,", "Cow is listed twice"},
+        {"Game19", "things/basket]", "things/basket, things/package]", "has 6 pictures but only 5 finalPositionsBig"},
+        {"Game19", "finalOrderLayersSmall: [-6, -7, -6, -7, -6]", "finalOrderLayersSmall: [-6]",
+         "only 1 finalOrderLayersSmall"},
+        {"Game19", "things/package, things/wrapped-gift, things/teddy-bear, things/watermelon, things/basket", "",
+         "needs at least one picture"},
+    };
+    for (const Spoilt& each : cases) {
+        SCOPED_TRACE(each.complaint);
+        Stage stage;
+        std::string scene = *Assets::Get().ReadText("scenes/" + each.scene + ".yaml");
+        const size_t at = scene.find(each.before);
+        ASSERT_NE(at, std::string::npos);
+        scene.replace(at, each.before.size(), each.after);
+        EXPECT_THAT([&] { stage.Open(scene, each.scene); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(each.complaint)));
+    }
+}
+
+}  // namespace
