@@ -60,3 +60,9 @@ float GameScene::PixelsAt1080(const Rect& world) {
     const Vec2 side = world.size();
     return std::min(side.x, side.y) / (2 * Camera::kUsualHalfHeight) * 1080;
 }
+
+bool GameScene::ClearOfBackButton(const Rect& world) const {
+    const Object& button = Find("/Frame/Overlay/BackButton");
+    const Rect pixels = button.ToWorld().Bounds(button.rect());  // the overlay canvas works in screen pixels
+    return !Rect{OnScreen(world.min), OnScreen(world.max)}.Overlaps(pixels);
+}

@@ -24,4 +24,6 @@ public:
     static bool OnScreen(const engine::Rect& world);
     /// Its shorter side, in pixels of a screen 1080 high.
     static float PixelsAt1080(const engine::Rect& world);
+    /// Whether the world rectangle keeps off the frame's back button.
+    bool ClearOfBackButton(const engine::Rect& world) const;
 };

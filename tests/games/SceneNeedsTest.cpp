@@ -26,7 +26,7 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
         {"Game19", "things/package, things/wrapped-gift, things/teddy-bear, things/watermelon, things/basket", "",
          "needs at least one picture"},
         {"Game21", "Toys/Block3, Toys/Block4]", "Toys/Block3]", "needs four toys and four places on each shelf, not 3"},
-        {"Game21", "Game21/ball~hue120}, at: [-2.27, -0.67]", "Game21/ball~hue120}, at: [-2.27, 0.67]",
+        {"Game21", "Game21/ball~hue120}, at: [-1.52, -1.11]", "Game21/ball~hue120}, at: [-1.52, 1.11]",
          "Ball2 does not start on place P2"},
     };
     for (const Spoilt& each : cases) {
