@@ -5,7 +5,7 @@
 #include "engine/audio/Clip.h"
 #include "engine/time/Ease.h"
 #include "gameplay/CommonDragAndDropSystem/CommonDraggableElement.h"
-#include "gameplay/GameSystems/Processes/ProcessBase.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
 
 namespace Quillo {

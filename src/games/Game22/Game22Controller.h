@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gameplay/CommonDragAndDropSystem/CommonShelfController.h"
-#include "gameplay/GameSystems/Processes/ProcessBase.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
 #include "games/Game22/Game22IterationObject.h"
 

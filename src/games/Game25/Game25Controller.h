@@ -3,7 +3,7 @@
 
 #include "engine/audio/Clip.h"
 #include "gameplay/CommonDragAndDropSystem/CommonShelfController.h"
-#include "gameplay/GameSystems/Processes/ProcessBase.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
 #include "games/Game25/Game25ItemsDataHolder.h"
 
