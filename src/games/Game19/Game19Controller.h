@@ -5,8 +5,8 @@
 #include "engine/audio/Clip.h"
 #include "engine/render/Particles.h"
 #include "gameplay/CommonDragAndDropSystem/CommonShelfController.h"
-#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 
 namespace Quillo {
 class Game19DragAndDrop;

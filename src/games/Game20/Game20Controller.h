@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gameplay/CommonDragAndDropSystem/CommonShelfController.h"
-#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 
 namespace Quillo {
 

@@ -5,8 +5,8 @@
 #include "engine/audio/Clip.h"
 #include "engine/time/Ease.h"
 #include "gameplay/CommonDragAndDropSystem/CommonDraggableElement.h"
-#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 
 namespace Quillo {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "gameplay/CommonDragAndDropSystem/CommonShelfController.h"
-#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "games/Game22/Game22IterationObject.h"
 
 namespace Quillo {

@@ -3,8 +3,8 @@
 
 #include "engine/audio/Clip.h"
 #include "gameplay/CommonDragAndDropSystem/CommonShelfController.h"
-#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "gameplay/Hint/HintManager.h"
+#include "gameplay/ProcessSystem/ProcessBase.h"
 #include "games/Game25/Game25ItemsDataHolder.h"
 
 namespace Quillo {
