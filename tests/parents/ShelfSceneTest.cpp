@@ -151,10 +151,10 @@ TEST_F(ShelfSceneTest, EachScreenGetsItsDesign) {
         Vec2 close;
     };
     const std::vector<Case> cases = {
-        {{2048, 1536}, "Canvas_landscape_portrail", 2, {507, 210}, {120, 126}},
-        {{1536, 2048}, "Canvas_landscape_portrail", 2, {507, 210}, {120, 126}},  // a tablet stands either way
-        {{1080, 2400}, "Canvas_landscape_portrail", 1, {920, 338}, {240, 252}},
-        {{2400, 1080}, "Canvas_landscape_iphone", 2, {486, 236}, {120, 126}},
+        {{2048, 1536}, "Canvas_landscape_portrail", 2, {507, 210}, {110, 116}},
+        {{1536, 2048}, "Canvas_landscape_portrail", 2, {507, 210}, {110, 116}},  // a tablet stands either way
+        {{1080, 2400}, "Canvas_landscape_portrail", 1, {920, 338}, {220, 232}},
+        {{2400, 1080}, "Canvas_landscape_iphone", 2, {486, 236}, {110, 116}},
     };
     for (const Case& shape : cases) {
         SCOPED_TRACE(shape.canvas + " " + std::to_string(shape.size.x));
