@@ -12,6 +12,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Clock.h"
 #include "maker-server/MakerServer.h"
 #include "support/Stage.h"
 
@@ -89,7 +90,7 @@ protected:
     void Run(float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             stage->Frames(1);
-            if (Http::Get().busy()) std::this_thread::sleep_for(std::chrono::microseconds(500));
+            if (Http::Get().busy()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     /// Runs until the catalogue is ready, for at most `seconds`.
@@ -225,8 +226,23 @@ TEST_F(ShelfDataTest, ALanguageTheServerLacksFallsBackToEnglishAndAMissingEnglis
 
     server.SetFault("/shelf/v3/android/", Fault::NotFound);
     Start("fr-FR");
-    Run(5.1f);
-    EXPECT_THAT(Paths(), ElementsAre("/shelf/v3/android/metadata.fr.json", kMetadata, kMetadata, kMetadata));
+    // Each request with the virtual time at which it arrived.
+    std::vector<std::pair<std::string, double>> seen;
+    for (int frame = 0; frame < 20 * 60 && seen.size() < 4; ++frame) {
+        Run(1.0f / 60);
+        for (const std::string& path : Paths()) seen.emplace_back(path, Clock::Get().gameTime());
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].first, "/shelf/v3/android/metadata.fr.json");
+    for (size_t index = 1; index < seen.size(); ++index) {
+        EXPECT_EQ(seen[index].first, kMetadata);
+        const double pause = seen[index].second - seen[index - 1].second;
+        if (index == 1) {
+            EXPECT_LT(pause, 1.5) << "English is asked at once";
+        } else {
+            EXPECT_GE(pause, 2.0) << "and then every two seconds";
+        }
+    }
 }
 
 TEST_F(ShelfDataTest, WithoutAShelfServerNothingIsAskedOrWritten) {
