@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Data.h"
@@ -12,15 +13,15 @@ namespace {
 
 /// The lengths of the clips of all asset folders.
 struct ClipIndex {
-    size_t foldersRead = 0;
+    std::set<std::string> foldersRead;  // by name, so that a folder mounted after another was unmounted still counts
     std::map<std::string, float> seconds;
 };
 
 const std::map<std::string, float>& Lengths() {
     static Global<ClipIndex> index;
-    const auto& folders = Assets::Get().folders();
-    while (index->foldersRead < folders.size()) {
-        const std::string path = folders[index->foldersRead++] + "/sound/index.json";
+    for (const std::string& folder : Assets::Get().folders()) {
+        if (!index->foldersRead.insert(folder).second) continue;
+        const std::string path = folder + "/sound/index.json";
         std::ifstream file(path);
         if (!file) continue;
         try {

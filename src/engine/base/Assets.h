@@ -18,6 +18,7 @@ public:
 
     const std::vector<std::string>& folders() const { return roots; }
     void Mount(std::string folder) { roots.push_back(std::move(folder)); }
+    void Unmount(const std::string& folder) { std::erase(roots, folder); }
 
     /// The full path of `file` ("scenes/Intro.yaml"); empty when it is missing or leads out of the folders.
     std::string Find(const std::string& file) const;

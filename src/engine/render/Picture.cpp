@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 
 #include <fstream>
+#include <set>
 
 namespace engine {
 namespace {
@@ -20,12 +21,12 @@ Global<bool> prefetching;
 const nlohmann::json& Index() {
     struct Merged {
         nlohmann::json entries = nlohmann::json::object();
-        size_t folders = 0;
+        std::set<std::string> folders;  // by name, so that a folder mounted after another was unmounted still counts
     };
     static Global<Merged> merged;
-    const auto& folders = Assets::Get().folders();
-    while (merged->folders < folders.size()) {
-        const std::string path = folders[merged->folders++] + "/art/index.json";
+    for (const std::string& folder : Assets::Get().folders()) {
+        if (!merged->folders.insert(folder).second) continue;
+        const std::string path = folder + "/art/index.json";
         std::ifstream file(path);
         if (!file) continue;
         const auto entries = nlohmann::json::parse(file, nullptr, false);
