@@ -162,7 +162,8 @@ Routine Game19Controller::DelayIteration() {
 
 Routine Game19Controller::EndGameActions() {
     Object& shelf = game19ShelfController->object();
-    const float aside = Camera::Main()->aspect() * 10.8f * 0.5f + game19ShelfController->GetVisibleWidth();
+    // Half the view's width, and the shelf's own beyond it.
+    const float aside = Camera::Main()->aspect() * Camera::kUsualHalfHeight + game19ShelfController->GetVisibleWidth();
     tween::MoveX(shelf, aside, kShelfOutSeconds);
     co_await Seconds(kShelfOutSeconds);
     ShipDepart();
