@@ -53,7 +53,8 @@ std::map<std::string, std::string> Tree(const std::string& folder) {
     std::map<std::string, std::string> tree;
     if (!fs::exists(folder)) return tree;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
+        // A download still under way writes to a hidden draft, which takes a file's place only when whole.
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".draft-")) continue;
         tree[fs::relative(entry.path(), folder).string()] = files::Read(entry.path().string()).value_or("");
     }
     return tree;
