@@ -8,6 +8,7 @@
 #include "gameplay/ProcessSystem/ProcessBase.h"
 #include "shell/EndGame/DeepLinkManager.h"
 #include "shell/EndGame/MoveToPreviousSceneButton.h"
+#include "shell/MainMenu/MainMenuStateSwitcher.h"
 #include "support/Stage.h"
 
 namespace {
@@ -65,6 +66,9 @@ TEST(EndGamePopupTest, ThreeTapsDropTheBagsAndTheThirdSendsOrvelToTheIslandByThe
     EXPECT_EQ(Stored("finish_EndGameTest"), 1);
     EXPECT_EQ(Stored("EndGameTestCompleted"), 1);
     EXPECT_EQ(Stored("finish_ClearScene"), 0) << "the marks carry the game's name, not the next scene's";
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 3));
+    using Quillo::MainMenu::UI::MainMenuStateSwitcher;
+    EXPECT_EQ(MainMenuStateSwitcher::InitialState(), Quillo::MainMenu::UI::MainMenuState::FocusingOnIsland);
 }
 
 TEST(EndGamePopupTest, TheThirdTapCheersWithOrvelsVoice) {

@@ -3,6 +3,7 @@
 #include "core/SceneTransition/SceneTransition.h"
 #include "engine/base/Assets.h"
 #include "shell/EndGame/LevelManager.h"
+#include "shell/MainMenu/MainMenuStateSwitcher.h"
 
 namespace Quillo {
 
@@ -17,6 +18,7 @@ engine::Routine ClearSceneController::Clear() {
     engine::Assets::Get().ReleaseUnused();
     engine::Log("FreeUpResources");
     co_await engine::Seconds(kPause);
+    MainMenu::UI::MainMenuStateSwitcher::InitialState() = MainMenu::UI::MainMenuState::FocusingOnIsland;
     Start(CoreUtils::SceneTransition::_instance().LoadSceneAsyncWithTransition(
         SceneNames::kMainMenu, kTransitionSeconds, CoreUtils::SceneTransition::kBlack));
     co_await engine::Seconds(kTransitionSeconds);
