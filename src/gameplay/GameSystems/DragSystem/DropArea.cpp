@@ -1,6 +1,7 @@
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 
@@ -10,6 +11,12 @@ namespace Quillo::DragAndDropSystem {
 
 using namespace engine;
 
+namespace {
+
+constexpr float kNoSpread = 1e-8f;  // square world units covered by one unit of the area
+
+}  // namespace
+
 void DropArea::Describe(Fields<DropArea>& fields) {
     fields.Add("availableItemsForDrop", &DropArea::availableItemsForDrop);
     fields.Add("correctDropProcesses", &DropArea::correctDropProcesses);
@@ -18,9 +25,12 @@ void DropArea::Describe(Fields<DropArea>& fields) {
 
 DragResult DropArea::HandleDrag(DraggableElement& element, bool isDragEnd) {
     if (!running() || !areaRect) return {};
-    // Seen straight along the depth axis, so only x and y count.
-    const Vec2 local = areaRect->ToWorld().Inverse() * Vec2(element.transform().position());
-    const bool on = areaRect->rect().Contains(local);
+    // Seen straight along the depth axis, so only x and y count. An area shrunk to nothing while it comes or goes
+    // covers nothing.
+    const Affine toWorld = areaRect->ToWorld();
+    const float spread = toWorld.x.x * toWorld.y.y - toWorld.x.y * toWorld.y.x;
+    const bool on = std::abs(spread) > kNoSpread &&
+                    areaRect->rect().Contains(toWorld.Inverse() * Vec2(element.transform().position()));
     const bool correct = std::ranges::any_of(availableItemsForDrop,
                                              [&](const Ref<DraggableElement>& item) { return item.get() == &element; });
     if (isDragEnd && on) StartDropProcesses(correct);
