@@ -82,7 +82,7 @@ protected:
         EngineOptions options;
         options.dataFolder = folder;
         options.scriptedLanguage = language;
-        options.config.servers.shelf = address.empty() ? server.Url() : address;
+        options.config.servers.shelf = address.empty() ? server().Url() : address;
         stage = std::make_unique<Stage>(kScene, options);
         // The app's language, which the shell sets from the device's before the catalogue first runs.
         Localization::Get().SetLanguageCode(language.substr(0, language.find('-')));
@@ -102,21 +102,23 @@ protected:
     }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
-        for (const maker::Exchange& exchange : server.TakeRequests()) {
+        for (const maker::Exchange& exchange : server().TakeRequests()) {
             EXPECT_EQ(exchange.method, "GET");
             paths.push_back(exchange.path);
         }
         return paths;
     }
     std::string Served(const std::string& path) {
-        httplib::Client client(server.Url());
+        httplib::Client client(server().Url());
         const httplib::Result result = client.Get(path);
-        server.TakeRequests();
+        server().TakeRequests();
         return result ? result->body : "";
     }
     std::string ShelfFolder() const { return DataFolder::Get().Root() + "/shelf"; }
 
-    MakerServer server{MakerServer::DefaultSite()};
+    MakerServer& server() { return *maker; }
+
+    std::optional<MakerServer> maker{std::in_place, MakerServer::DefaultSite()};
     std::string folder = testing::TempDir() + "orvel-shelf-XXXXXX";
     std::unique_ptr<Stage> stage;
 };
@@ -164,7 +166,7 @@ TEST_F(ShelfDataTest, ASecondStartAsksOnlyTheMetadataAndTheBadgeUntilTheContentC
     EXPECT_EQ(Tree(ShelfFolder()), cached);
 
     // A new "md5" fetches the content once, and the start after that reads it from the cache again.
-    server.SetReply(kMetadata, Metadata("sample-en-2"));
+    server().SetReply(kMetadata, Metadata("sample-en-2"));
     Start();
     ASSERT_TRUE(RunUntilReady());
     EXPECT_THAT(Paths(), ElementsAre(kMetadata, kContent, "/art/shelf/badge.png"));
@@ -186,7 +188,7 @@ TEST_F(ShelfDataTest, ASecondStartAsksOnlyTheMetadataAndTheBadgeUntilTheContentC
 TEST_F(ShelfDataTest, NamesTheMetadataAfterThePlatformAndTheLanguage) {
     Start();
     ShelfData& shelf = stage->Get<ShelfData>("[Shelf Data Controller]");
-    const std::string base = server.Url() + "/shelf/v3/android/metadata.";
+    const std::string base = server().Url() + "/shelf/v3/android/metadata.";
     for (const auto& [code, language] : std::vector<std::pair<std::string, std::string>>{{"zh-CN", "zh-Hans"},
                                                                                          {"zh-TW", "zh-Hant"},
                                                                                          {"zh", "zh-Hant"},
@@ -225,7 +227,7 @@ TEST_F(ShelfDataTest, ALanguageTheServerLacksFallsBackToEnglishAndAMissingEnglis
     EXPECT_THAT(std::vector(paths.begin(), paths.begin() + 2),
                 ElementsAre("/shelf/v3/android/metadata.fr.json", kMetadata));
 
-    server.SetFault("/shelf/v3/android/", Fault::NotFound);
+    server().SetFault("/shelf/v3/android/", Fault::NotFound);
     Start("fr-FR");
     // Each request with the virtual time at which it arrived.
     std::vector<std::pair<std::string, double>> seen;
@@ -321,15 +323,15 @@ TEST_F(ShelfDataTest, ServerFaultsLeaveTheCacheWholeAndTheAppWellAndEndWhenTheSe
         SCOPED_TRACE(fault.name);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        server.Reset();
+        server().Reset();
         Start();
         ASSERT_TRUE(RunUntilReady());
         const auto cached = Tree(ShelfFolder());
         const auto topLevel = TopLevel(DataFolder::Get().Root());
 
         // A changed "md5", so that the content is asked for too.
-        server.SetReply(kMetadata, Metadata("sample-en-2"));
-        if (!fault.path.empty()) server.SetFault(fault.path, fault.fault);
+        server().SetReply(kMetadata, Metadata("sample-en-2"));
+        if (!fault.path.empty()) server().SetFault(fault.path, fault.fault);
         Start("en-US", fault.path.empty() ? "http://127.0.0.1:9" : "");
         Run(fault.fault == Fault::Hang ? 35 : 6);
         EXPECT_EQ(*ShelfData::isAllShelfItemsDownloaded, fault.readyMeanwhile);
@@ -338,7 +340,7 @@ TEST_F(ShelfDataTest, ServerFaultsLeaveTheCacheWholeAndTheAppWellAndEndWhenTheSe
         EXPECT_THAT(TopLevel("/tmp"), testing::Not(testing::Contains(testing::StartsWith("escaped-"))));
         EXPECT_THAT(Prefs::Get().GetString("shelf-hash"), testing::AnyOf("sample-en-1", "sample-en-2"));
 
-        server.SetFault(fault.path, Fault::None);
+        server().SetFault(fault.path, Fault::None);
         if (fault.retries && !fault.path.empty()) {
             EXPECT_TRUE(RunUntilReady(40));
         }
@@ -347,5 +349,11 @@ TEST_F(ShelfDataTest, ServerFaultsLeaveTheCacheWholeAndTheAppWellAndEndWhenTheSe
         EXPECT_EQ(Tree(ShelfFolder()), cached);
         EXPECT_EQ(Prefs::Get().GetString("shelf-hash"), "sample-en-2");
         EXPECT_EQ(ShelfData::apps->size(), kApps.size());
+        if (fault.fault == Fault::Hang) {
+            // A new server, so that the requests left hanging hold none of its threads for the next cases.
+            stage.reset();
+            maker.reset();
+            maker.emplace(MakerServer::DefaultSite());
+        }
     }
 }
