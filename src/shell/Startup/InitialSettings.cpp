@@ -7,6 +7,7 @@
 #include "core/ScreenUtils/MultiTouchManager.h"
 #include "core/SoundManager/AudioManager.h"
 #include "core/SoundManager/BackgroundMusic.h"
+#include "engine/audio/Mixer.h"
 #include "engine/device/Device.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Screen.h"
@@ -255,6 +256,8 @@ void InitialSettings::RestoreSfxVolume() {
     const float volume = AppPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, 1);
     engine::Sounds::Get().soundVolume = volume;
     engine::Sounds::Get().uiSoundVolume = volume;
+    // Effects that play straight on a source pass only through the mixer, so they are silenced there too.
+    engine::Mixer::Get().effectsOn = volume > 0;
 }
 
 engine::Routine InitialSettings::LoadNewScene() {
