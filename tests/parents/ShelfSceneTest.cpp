@@ -118,6 +118,12 @@ TEST_F(ShelfSceneTest, TheMenusButtonSlidesInAndOpensTheShelfWhoseFirstOpeningAs
     // The back key leaves for the menu; the next visit asks the gate again.
     app.Back();
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 3));
+    // The shelf left no back-key subscription behind: another press changes no score.
+    const Prefs::Values scores = Prefs::Get().All();
+    app.Wait(1);
+    app.Back();
+    app.Wait(1);
+    EXPECT_EQ(Prefs::Get().All(), scores);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
