@@ -28,6 +28,12 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
         {"Game21", "Toys/Block3, Toys/Block4]", "Toys/Block3]", "needs four toys and four places on each shelf, not 3"},
         {"Game21", "Game21/ball~hue120}, at: [-1.52, -1.11]", "Game21/ball~hue120}, at: [-1.52, 1.11]",
          "Ball2 does not start on place P2"},
+        {"Game28", "/Pictures/candy]", "/Pictures/candy, /Frame/Backdrop]",
+         "a round picture named \"Backdrop\", a name with no counts"},
+        {"Game28", "slots: [/LeftSide/Two/P1, /LeftSide/Two/P2]", "slots: [/LeftSide/Two/P1]",
+         "the holder for 2 has 1 slots"},
+        {"Game28", "dropArea: /RightSide", "dropArea: /LeftSide", "only that one, to have \"Left\""},
+        {"Game28", "things/candy~silhouette]", "]", "has 12 round pictures but 11 slotSprites"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);
