@@ -55,6 +55,13 @@ TEST(TapGamesLayoutTest, WhatIsToBeTouchedIsBigOnScreenAndClearOfTheBackButton) 
             }
         }
         {
+            drive::Driver app = Open("Game26", screen);
+            app.Wait(2);
+            for (const char* coin : {"/Shelf/Coin1", "/Shelf/Coin2", "/Shelf/Coin3", "/Shelf/Coin4"}) {
+                ExpectTouchable(app, coin, screen);
+            }
+        }
+        {
             drive::Driver app = Open("Game17", screen);
             app.Wait(5);
             ExpectTouchable(app, "/LeftPedal", screen);
