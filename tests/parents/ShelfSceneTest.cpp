@@ -213,36 +213,33 @@ TEST_F(ShelfSceneTest, TheButtonStaysAwayWhileEveryAppIsInstalled) {
     EXPECT_LT(World::Get().Find("/Canvas/ShelfButton/Button")->anchoredPosition().y, -200);
 }
 
-TEST_F(ShelfSceneTest, TheParentsShelfShowsTheOrderedCatalogueAndClosesToTheMenu) {
+TEST_F(ShelfSceneTest, TheParentsShelfShowsTheOrderedCatalogueOpensItsAppsAndClosesToTheMenu) {
     drive::Driver app(AppOptions(server));
     ASSERT_TRUE(app.WaitUntil([] { return *ShelfData::isAllShelfItemsDownloaded; }, 20));
     ScriptedDevice::Get().installedPackages = {"org.example.band"};
-    World::Get().OpenScene("ParentsShelf", Data::Parse(R"(
-- name: Canvas
-  Canvas: {}
-  GraphicRaycaster: {}
-  children:
-    - {name: Templates, active: false, children: [{use: templates/shelf/tile}]}
-    - {name: Banner, size: [1063, 330], use: templates/shelf/banner-wide}
-    - {name: AllGames, VerticalLayout: {}}
-    - {name: Loading, Image: {}}
-    - name: Shelf
-      ShelfForParents: {smallBannerTemplate: Templates/Tile, bigBannerTemplate: Banner, allGames: AllGames,
-                        loadingLayer: Loading}
-)",
-                                                       "ParentsShelf.yaml"));
+    World::Get().LoadScene("ParentsShelf");
     app.Wait(0.5);
     EXPECT_FALSE(World::Get().Find("/Canvas/Loading")->activeSelf());
     // Installed apps come too, last.
     EXPECT_THAT(Titles(), ElementsAre("Orvel's Farm", "Tilly Counts", "Tilly in Space", "Orvel's Band"));
     const int farm = Prefs::Get().GetInt("score_org.example.farm");
 
-    // Its tiles open nothing, and closing it moves the first app down.
+    // Behind the parents' gate already, its tiles open at once.
     app.Tap(Buttons(app).at(1));
     app.Wait(1);
     EXPECT_FALSE(GateShown());
-    EXPECT_THAT(ScriptedDevice::Get().openedUrls, IsEmpty());
+    EXPECT_THAT(ScriptedDevice::Get().openedUrls, ElementsAre("market://details?id=org.example.numbers"));
+    const int afterOpening = Prefs::Get().GetInt("score_org.example.farm");
+    EXPECT_EQ(afterOpening, farm + 3);
+
+    // Closing after an opening changes no score; closing without one moves the first app down.
     World::Get().Find("/Canvas/Shelf")->Get<Orvel::MoreApps::ShelfForParents>()->OnCloseButtonPresses();
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 2));
-    EXPECT_EQ(Prefs::Get().GetInt("score_org.example.farm"), farm - 2);
+    EXPECT_EQ(Prefs::Get().GetInt("score_org.example.farm"), afterOpening);
+    World::Get().LoadScene("ParentsShelf");
+    app.Wait(0.5);
+    app.Tap(app.Find("/Canvas/Close").rect.center());
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 2));
+    EXPECT_EQ(Prefs::Get().GetInt("score_org.example.farm"), afterOpening - 2);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }

@@ -7,6 +7,7 @@
 #include "engine/storage/DataFolder.h"
 #include "parents/MoreApps/ShelfData.h"
 #include "parents/MoreApps/ShelfLocals.h"
+#include "parents/MoreApps/ShelfScene.h"
 #include "parents/Services/VUV/AnalyticsSender.h"
 
 using namespace engine;
@@ -132,7 +133,10 @@ Routine ShelfForParents::LoadBigBanner(ShelfEntry entry) {
         LogError("The banner of " + entry->bundleId + " cannot be read");
         co_return;
     }
-    if (ShelfItem* tile = bigBannerTemplate->Get<ShelfItem>()) tile->SetItemInfo(std::move(banner), *entry);
+    if (ShelfItem* tile = bigBannerTemplate->Get<ShelfItem>()) {
+        tile->SetItemInfo(std::move(banner), *entry);
+        OpenOnTap(*tile);
+    }
 }
 
 void ShelfForParents::AddSmallBanner(const ShelfEntry& entry) {
@@ -148,6 +152,13 @@ void ShelfForParents::AddSmallBanner(const ShelfEntry& entry) {
     ShelfItem& tile = copy.Require<ShelfItem>();
     tile.SetItemInfo(std::move(picture), *entry);
     tile.SetItemType(ItemType::SmallBanner);
+    OpenOnTap(tile);
+}
+
+void ShelfForParents::OpenOnTap(ShelfItem& tile) {
+    tile.OnItemClick.Subscribe(this, [](bool canOpenApp, const std::string& bundleId, const std::string& url) {
+        ShelfScene::OpenAppAndroid(canOpenApp, bundleId, url);
+    });
 }
 
 void ShelfForParents::OnCloseButtonPresses() {

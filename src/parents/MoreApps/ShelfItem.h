@@ -57,7 +57,8 @@ private:
     engine::Text* ButtonLabel() const;
 };
 
-/// The parents' area's shelf: the ordered catalogue as one big banner and a list of small tiles.
+/// The parents' area's shelf: the ordered catalogue as one big banner and a list of small tiles. The parents' area is
+/// entered through the gate, so a tile opens its app or store page at once, as the shelf scene's tiles do after it.
 class ShelfForParents : public engine::Component {
 public:
     static void Describe(engine::Fields<ShelfForParents>& fields);
@@ -77,6 +78,7 @@ protected:
 private:
     engine::Routine LoadBigBanner(ShelfEntry entry);
     void AddSmallBanner(const ShelfEntry& entry);
+    void OpenOnTap(ShelfItem& tile);
 };
 
 }  // namespace Orvel::MoreApps

@@ -19,8 +19,8 @@ public:
 
     void OnItemClick(bool canOpenApp, const std::string& bundleId, const std::string& url);
     void OnCloseButtonPresses();
-    /// Launches the installed app, or opens the store page of one to get.
-    void OpenAppAndroid(bool canOpenApp, const std::string& bundleId, const std::string& url);
+    /// Launches the installed app, or opens the store page of one to get. The caller has asked the gate.
+    static void OpenAppAndroid(bool canOpenApp, const std::string& bundleId, const std::string& url);
     void OnParentalGateFailed();
     void ShowNoInternetAlert();
 
