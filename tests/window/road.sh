@@ -40,11 +40,11 @@ shot() {
     echo "road: $1 looks alive ($colours colours)"
 }
 
-# The middle of the first active object whose path ends with the name, in the scene that the driver opens after
-# so many seconds, in window pixels.
+# The middle of the first active object whose path ends with the name, in window pixels, in the scene that the
+# driver opens, after the driver's commands (one a line).
 where() {
-    local scene=$1 seconds=$2 name=$3
-    printf 'wait %s\nobjects\n' "$seconds" | "$drive" --size "$size" --scene "$scene" 2>/dev/null | tail -n 1 |
+    local scene=$1 commands=$2 name=$3
+    printf '%s\nobjects\n' "$commands" | "$drive" --size "$size" --scene "$scene" 2>/dev/null | tail -n 1 |
         python3 -c '
 import json, sys
 name = sys.argv[1]
@@ -73,7 +73,8 @@ shot intro
 # The play control answers a real click: on the start screen alone, the screen must change.
 press_play() {
     local scene=$1 x y
-    read -r x y < <(where "$scene" 1.5 Play) || fail "the start screen has no play control"
+    read -r x y < <(where "$scene" "wait 1.5" Play) || fail "the start screen has no play control"
+    play_x=$x play_y=$y
     import -window "$window" "$work/before.png"
     click "$x" "$y" "the play control"
     sleep 0.4
@@ -90,7 +91,8 @@ if has_scene MainMenu; then
     if grep -q Island "$assets/scenes/MainMenu.yaml" && has_scene Game16; then
         sleep 2
         shot island
-        read -r x y < <(where MainMenu 4 Game16) || fail "the island has no icon of Game16"
+        read -r x y < <(where MainMenu "$(printf 'wait 1.5\ndown 0 %s %s\nup 0\nwait 2.5' "$play_x" "$play_y")" Game16) ||
+            fail "the island has no icon of Game16"
         click "$x" "$y" "the icon of Game16"
         await "Opened the scene Game16" 10
         sleep 1.5
