@@ -1,12 +1,16 @@
 // Game 1 through the screen: what a wrong or an empty drop does, a thing caught on its way home, and the packs.
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "drive/Driver.h"
+#include "engine/base/BuildInfo.h"
 #include "engine/scene/World.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
+#include "support/Stage.h"
 
 using namespace engine;
 using Quillo::DragAndDropSystem::DraggableElement;
@@ -140,6 +144,36 @@ TEST(Game1, ThingsAndPlacesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
             EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
             EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
             EXPECT_FALSE(rect.Overlaps(back));
+        }
+    }
+}
+
+TEST(Game1, SceneDataWithTooFewPacksThingsOrPlacesIsRefusedAtLoad) {
+    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/Game1.yaml");
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string scene = read.str();
+    auto changed = [&](const std::string& from, const std::string& to) {
+        std::string copy = scene;
+        const size_t at = copy.find(from);
+        if (at == std::string::npos) throw std::runtime_error("no " + from);
+        return copy.replace(at, from.size(), to);
+    };
+    Stage stage;
+    EXPECT_NO_THROW(stage.Open(scene));
+    const std::pair<std::string, const char*> broken[] = {
+        {changed("spawnPacks: [Packs/Fruit, Packs/Farm, Packs/Toys, Packs/Wheels]", "spawnPacks: []"),
+         "at least one pack"},
+        {changed("items: [/Lawn/Left/Apple, /Lawn/Middle/Banana, /Lawn/Right/Melon]", "items: []"), "has no items"},
+        {changed("accepts: /Lawn/Left/Apple", "accepts: /Lawn/Middle/Banana"), "could never be placed"},
+    };
+    for (const auto& [data, reason] : broken) {
+        SCOPED_TRACE(reason);
+        try {
+            stage.Open(data);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
         }
     }
 }
