@@ -104,7 +104,7 @@ void ShelfCanvasController::ShowShelfSilently() {
 void ShelfCanvasController::HideShelf() {
     Object& button = *shelfButtonRectTransform;
     tween::Kill(button);
-    sliding = tween::MoveAnchored(button, {0, -badge->object().size().y}, 0.5f).Eased(Ease::OutSine);
+    sliding = tween::MoveAnchored(button, {0, -button.size().y}, 0.5f).Eased(Ease::OutSine);
 }
 
 void ShelfCanvasController::OnShelfButtonPressed() {

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "engine/storage/Prefs.h"
+#include "shell/MainMenu/MainMenuStateSwitcher.h"
+
+using namespace engine;
+using Quillo::MainMenu::UI::MainMenuState;
+using Quillo::MainMenu::UI::MainMenuStateSwitcher;
+
+namespace {
+
+/// The app from its start on a screen of the given shape; it reaches the menu's start screen after a few seconds.
+drive::Options Screen(int width, int height) {
+    drive::Options options;
+    options.engine.screenWidth = width;
+    options.engine.screenHeight = height;
+    return options;
+}
+
+bool OnScreen(const Rect& rect, int width, int height) {
+    return rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= width && rect.max.y <= height;
+}
+
+}  // namespace
+
+TEST(Island, EveryIconCanBeReachedAndTappedOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {2048, 1536}, {1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        drive::Driver app(Screen(width, height));
+        app.Wait(4);
+        app.Tap(app.Find("/Start/Canvas/Play").rect.center());
+        app.Wait(1);
+        ASSERT_EQ(MainMenuStateSwitcher::Instance()->CurrentState(), MainMenuState::FocusedOnIsland);
+
+        // Drag along the island from one end to the other, noting each icon that is wholly in sight at some point.
+        std::set<std::string> seen;
+        const float scale = height / 1080.f;
+        for (int sweep = 0; sweep < 12; ++sweep) {
+            for (const drive::SeenObject& icon : app.Objects("MainMenuGameButton")) {
+                if (!OnScreen(icon.rect, width, height)) continue;
+                seen.insert(icon.path);
+                EXPECT_GE(std::min(icon.rect.size().x, icon.rect.size().y), 150 * scale) << icon.path;
+            }
+            app.Drag({width * 0.75f, height * 0.5f}, {width * 0.25f, height * 0.5f}, 0.3);
+            app.Wait(1);
+        }
+        EXPECT_EQ(seen.size(), 30u);
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST(Island, AnIconOpensItsGameAndAFinishedGameShowsItsMark) {
+    drive::Driver app(Screen(1920, 1080));
+    Prefs::Get().SetInt("finish_Game16", 1);  // as the end of a game leaves it, before the menu opens
+    app.Wait(4);
+    app.Tap(app.Find("/Start/Canvas/Play").rect.center());
+    app.Wait(1);
+    // A drag that moves less than the threshold still opens the game; one beyond it does not.
+    for (int tries = 0; tries < 8 && !OnScreen(app.Find("Game16").rect, 1920, 1080); ++tries) {
+        app.Drag({1500, 540}, {500, 540}, 0.3);
+        app.Wait(1);
+    }
+    const Vec2 icon = app.Find("Game16").rect.center();
+    app.Down(0, icon);
+    app.Move(0, icon + Vec2(120, 0));
+    app.Up(0);
+    app.Wait(0.5);
+    EXPECT_EQ(app.scene(), "MainMenu");
+    app.Wait(1);
+    const Vec2 again = app.Find("Game16").rect.center();
+    app.Down(0, again);
+    app.Move(0, again + Vec2(40, 0));
+    app.Up(0);
+    ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "Game16"; }, 6));
+    EXPECT_EQ(Prefs::Get().GetInt("finish_Game16"), 2);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
