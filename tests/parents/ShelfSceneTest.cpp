@@ -73,14 +73,14 @@ constexpr const char* kWide = "/Canvas_landscape_portrail";
 TEST_F(ShelfSceneTest, TheMenusButtonSlidesInAndOpensTheShelfWhoseFirstOpeningAsksTheGate) {
     drive::Driver app(AppOptions(server));
     const auto restingButton = [] {
-        const Object* button = World::Get().Find("/Canvas/ShelfButton/Button");
+        const Object* button = World::Get().Find("/Screen/ShelfButton/Button");
         return button && button->anchoredPosition() == Vec2(0) && ShelfCanvasController::instance()->badgeShown;
     };
     ASSERT_TRUE(app.WaitUntil(restingButton, 30)) << "the shelf button never came";
     EXPECT_THAT(app.TakeSounds(), testing::Contains("badge"));
-    EXPECT_EQ(World::Get().Find("/Canvas/ShelfButton/Button")->scale.x, 0.7f);  // a 4:3 screen
+    EXPECT_EQ(World::Get().Find("/Screen/ShelfButton/Button")->scale.x, 0.7f);  // a 4:3 screen
 
-    app.Tap(app.Find("/Canvas/ShelfButton/Button").rect.center());
+    app.Tap(app.Find("/Screen/ShelfButton/Button").rect.center());
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "ShelfScene"; }, 5));
     app.Wait(1.5);
     // This app's own entry is never shown; the top app is the banner.
@@ -210,7 +210,7 @@ TEST_F(ShelfSceneTest, TheButtonStaysAwayWhileEveryAppIsInstalled) {
     ASSERT_TRUE(app.WaitUntil([] { return *ShelfData::isAllShelfItemsDownloaded; }, 20));
     app.Wait(8);
     EXPECT_FALSE(ShelfCanvasController::instance()->badgeShown);
-    EXPECT_LT(World::Get().Find("/Canvas/ShelfButton/Button")->anchoredPosition().y, -200);
+    EXPECT_LT(World::Get().Find("/Screen/ShelfButton/Button")->anchoredPosition().y, -200);
 }
 
 TEST_F(ShelfSceneTest, TheParentsShelfShowsTheOrderedCatalogueOpensItsAppsAndClosesToTheMenu) {

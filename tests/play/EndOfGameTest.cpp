@@ -16,11 +16,13 @@ TEST(EndOfGameTest, AGamePlayedByItsHintEndsWithThreeTapsAndStaysFinishedInTheNe
         app.Wait(0.4);
     }
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 6)) << "by the clearing scene";
-    EXPECT_EQ(engine::Prefs::Get().GetInt("finish_Game16"), 1);
+    app.Frames(2);
+    // The island has shown the game's finished look once, and says so.
+    EXPECT_EQ(engine::Prefs::Get().GetInt("finish_Game16"), 2);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 
     app.Restart();
-    EXPECT_EQ(engine::Prefs::Get().GetInt("finish_Game16"), 1);
+    EXPECT_EQ(engine::Prefs::Get().GetInt("finish_Game16"), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
+#include "shell/MainMenu/MainMenuStateSwitcher.h"
 #include "shell/Notification/NotificationController.h"
 #include "shell/Startup/InitialSettings.h"
 #include "support/Stage.h"
@@ -49,7 +50,10 @@ TEST(StartupTest, TheIntroPlaysWithItsSoundsAndLeadsToTheMenuWithTheServicesMade
                                 "[Parental Gate]", "[BackgroundMusicController]"}) {
         EXPECT_EQ(RootsNamed(service), 1) << service;
     }
-    EXPECT_EQ(engine::Prefs::Get().GetInt("deeplink_open_games"), 1);
+    // The link asked for the island: the menu opens there and takes the wish as done.
+    EXPECT_EQ(engine::Prefs::Get().GetInt("deeplink_open_games"), 0);
+    EXPECT_EQ(Quillo::MainMenu::UI::MainMenuStateSwitcher::Instance()->CurrentState(),
+              Quillo::MainMenu::UI::MainMenuState::FocusedOnIsland);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
