@@ -55,6 +55,13 @@ TEST(TapGamesLayoutTest, WhatIsToBeTouchedIsBigOnScreenAndClearOfTheBackButton) 
             }
         }
         {
+            drive::Driver app = Open("Game23", screen);
+            app.Wait(5);
+            for (const char* slot : {"/Shelf/Panel/Left/Slot", "/Shelf/Panel/Middle/Slot", "/Shelf/Panel/Right/Slot"}) {
+                ExpectTouchable(app, slot, screen);
+            }
+        }
+        {
             drive::Driver app = Open("Game26", screen);
             app.Wait(2);
             for (const char* coin : {"/Shelf/Coin1", "/Shelf/Coin2", "/Shelf/Coin3", "/Shelf/Coin4"}) {
