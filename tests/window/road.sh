@@ -18,11 +18,11 @@ fail() {
 }
 has_scene() { [[ -e $assets/scenes/$1.yaml ]]; }
 
-# Waits until the log has a line with the text, for at most so many seconds.
+# Waits until the log has so many lines (one by default) with the text, for at most so many seconds.
 await() {
-    local text=$1 seconds=$2
+    local text=$1 seconds=$2 count=${3:-1}
     for ((tenth = 0; tenth < seconds * 10; ++tenth)); do
-        grep -qF -- "$text" "$log" && return 0
+        (($(grep -cF -- "$text" "$log") >= count)) && return 0
         sleep 0.1
     done
     fail "waited $seconds s for \"$text\""
@@ -97,6 +97,13 @@ if has_scene MainMenu; then
         await "Opened the scene Game16" 10
         sleep 1.5
         shot game
+        # The back key leaves the game through the clearing scene for the island again.
+        xdotool key --window "$window" Escape
+        echo "road: pressed the back key"
+        await "Opened the scene ClearScene" 10
+        await "Opened the scene MainMenu" 10 2
+        sleep 1.5
+        shot island-again
     fi
 else
     sleep 1
