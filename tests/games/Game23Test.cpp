@@ -120,8 +120,7 @@ TEST(Game23Test, SceneDataThatBreaksTheStagesNeedsIsRefused) {
     } cases[] = {
         {rabbit, "", "at least 6 rounds"},
         {slots, "shelfSlots: [/Shelf/Panel/Left/Slot, /Shelf/Panel/Middle/Slot]", "3 slots, not 2"},
-        {"{use: templates/Game23/musician, name: Owl, with: {skeleton: Game23/musician-two-hands, pictures: {body: "
-         "things/owl}}}",
+        {"{use: templates/Game23/musician, name: Owl, with: {skeleton: Game23/owl}}",
          "{name: Owl, Skeleton: {skeleton: actor, pictures: {body: things/owl}}}", "round 2 needs the slots"},
     };
     Stage stage;

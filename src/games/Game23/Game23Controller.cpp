@@ -20,6 +20,17 @@ constexpr int kEffectTrack = 1;
 constexpr float kFirstWait = 1;
 constexpr float kAfterMusic = 0.75f;
 constexpr float kAfterCurtains = 0.5f;
+constexpr int kReactionTrack = 2;
+constexpr float kNoSeconds = 0.7f;
+constexpr float kHappySeconds = 1.2f;
+constexpr float kReactionBlend = 0.15f;
+
+/// The musician shakes its head or jumps for joy over its playing, then plays on.
+Routine React(Ref<Skeleton> musician, std::string animation, float seconds) {
+    musician->Play(kReactionTrack, animation, false);
+    co_await Seconds(seconds);
+    if (musician) musician->PlayEmpty(kReactionTrack, kReactionBlend);
+}
 
 bool ShowsAnInstrument(const Skeleton& skeleton) {
     const SkeletonData& data = skeleton.data();
@@ -155,12 +166,14 @@ void Game23Controller::ButtonClicked(int buttonIndex) {
         hintManager->ResetHint();
         PlaySound(_wrongSound);
         Log("FALSE");
+        Start(React(iterationObjects.at(currentIterationIndex).characterSkeleton, "no", kNoSeconds));
     }
 }
 
 Routine Game23Controller::EndIteration() {
     Game23IterationObject& round = iterationObjects.at(currentIterationIndex);
     round.ShowInstrument(*this);
+    Start(React(round.characterSkeleton, "happy", kHappySeconds));
     PlaySound(_rightSound);
     touchBlocked = true;
     shelfObject.FadeCorrectInstrument(instrumentHideDuration);
