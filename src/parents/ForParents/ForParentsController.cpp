@@ -223,6 +223,8 @@ void ForParentsController::CheckContentUpdate(std::string json) {
         meta = ParseMetaData(json);
     } catch (const std::exception& error) {
         LogError(std::string("The parents' content reply is dropped: ") + error.what());
+        // Nothing further is on its way.
+        HidePreloader();
         return;
     }
     if (!meta.Md5Hash) {

@@ -128,6 +128,9 @@ void MenuAdjuster::SetNames(bool shown) {
 }
 
 void MenuAdjuster::UpdateLayout() {
+    const engine::Vec2 screen = engine::Screen::Get().size();
+    if (screen == laidOutFor) return;
+    laidOutFor = screen;
     engine::Object* header = HeaderRow();
     if (header) header->SetActive(true);
     _fadeButton->SetActive(false);

@@ -72,6 +72,9 @@ private:
     engine::Ref<engine::ScrollView> _viewport;
     engine::Ref<engine::VerticalLayout> _menuItemsContainer;
     engine::Ref<engine::Object> _fadeButton;
+    /// The screen size of the last layout. The panel's own sliding in, which makes its rectangle appear, must not
+    /// close it again: only a new screen shape lays the menu out afresh.
+    engine::Vec2 laidOutFor{0};
 };
 
 }  // namespace OrvelUtils::OVToolkitAppIntegration::ForParents
