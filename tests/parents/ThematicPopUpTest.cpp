@@ -38,7 +38,7 @@ struct Menu {
         app.Wait(kSlide);
     }
     int Choice() const { return AppPrefs::GetInt(AppSection::Core, AppStorageKey::ThematicMode, -7); }
-    bool Snow() const { return engine::World::Get().Find("/Snow")->activeSelf(); }
+    bool Snow() const { return engine::World::Get().Find("/Start/Snow")->activeSelf(); }
 
     drive::Driver app;
 };
