@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/CommonDragAndDropSystem/MultipleItemsHolder.h"
+#include "gameplay/Hint/HintController.h"
 #include "games/Game28/Game28Controller.h"
 #include "games/GameScene.h"
 
@@ -102,10 +103,10 @@ TEST(Game28Test, AfterTheFirstPlacementTheHintShowsTheOtherGroup) {
     market.Wait(kUntilPlayable);
     CommonDraggableElement& first = market.group(0);
     market.DropOn(first, market.SideOf(first));
-    Object& hand = market.Find("/Frame/HintHand");
-    for (int tenth = 0; tenth < 120 && !hand.activeSelf(); ++tenth) market.Wait(0.1f);
-    ASSERT_TRUE(hand.activeSelf());
-    EXPECT_LT(glm::distance(GameScene::At(hand), GameScene::At(market.group(1).object())), 1.f);
+    const HintController& hand = *HintController::Instance();
+    for (int tenth = 0; tenth < 120 && !hand.PointedAt(); ++tenth) market.Wait(0.1f);
+    ASSERT_TRUE(hand.PointedAt());
+    EXPECT_LT(glm::distance(*hand.PointedAt(), GameScene::At(market.group(1).object())), 1.f);
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
          "the holder for 2 has 1 slots"},
         {"Game28", "dropArea: /RightSide", "dropArea: /LeftSide", "only that one, to have \"Left\""},
         {"Game28", "things/candy~silhouette]", "]", "has 12 round pictures but 11 slotSprites"},
+        {"Game27", ", skeletalKey: hold-fish}", "}", "round 5 names no skeletalKey"},
+        {"Game27", "/Templates/coin/Group3]", "]", "round 1 has 2 groups"},
+        {"Game27", "/Places/Three/P2, /Places/Three/P3]", "/Places/Three/P2]", "has 2 places for 3 pirates"},
+        {"Game27", "/Templates/gem/Group2, /Templates/gem/Group3]", "/Templates/gem/Group3, /Templates/gem/Group2]",
+         "Group3 must carry 2 pieces"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);
