@@ -204,7 +204,7 @@ TEST(ForParentsTest, TheBackEntryReturnsToTheMenuAndRestoresTheOrientations) {
 struct Switches {
     explicit Switches(drive::Driver& app) : app(app) {}
     std::string Switch(const std::string& row) const {
-        return std::string(kPages) + "SettingsPage/Card/" + row + "/Control/Switch";
+        return std::string(kPages) + "SettingsPage/Card/" + row + "/Switch";
     }
     bool On(const std::string& row) const {
         return !Object(Switch(row)).Require<UIKit::StateButton>().IsPressedState();
@@ -224,7 +224,7 @@ TEST(ForParentsTest, TheSwitchesSilenceMusicAndEveryEffectAlsoAfterARestart) {
     ASSERT_TRUE(switches.On("Music"));
     ASSERT_TRUE(switches.On("Sounds"));
     EXPECT_FALSE(Shown(std::string(kPages) + "SettingsPage/Card/Theme/Label")) << "no season, no theme";
-    EXPECT_FALSE(Shown(std::string(kPages) + "SettingsPage/Card/Orientation/Buttons"));
+    EXPECT_FALSE(Shown(std::string(kPages) + "SettingsPage/Card/Orientation"));
 
     switches.Tap("Sounds");
     EXPECT_FALSE(switches.On("Sounds"));
@@ -367,7 +367,7 @@ TEST_F(EveryPage, TheOrientationButtonsKeepOnePressed) {
     EXPECT_FALSE(pressed("Upright"));
     EXPECT_TRUE(pressed("Sideways"));
     EXPECT_EQ(AppPrefs::GetString(AppSection::Core, AppStorageKey::Orientation, ""), "vertical") << "not stored";
-    EXPECT_TRUE(Shown(std::string(kPages) + "SettingsPage/Card/Sounds/Control"));
+    EXPECT_TRUE(Shown(std::string(kPages) + "SettingsPage/Card/Sounds"));
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 
