@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/SceneTransition/SceneTransition.h"
 #include "drive/Driver.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/BuildInfo.h"
@@ -168,7 +169,9 @@ TEST(GameBackButtonTest, IsBigEnoughAndOnScreenAtEveryShape) {
 TEST(MoveToPreviousSceneButtonTest, ASecondPressWhileLeavingIsIgnored) {
     Stage stage(R"([{name: Back, Button: {}, AudioSource: {clip: click},
                     MoveToPreviousSceneButton: {backButton: ., clickSound: .}}])");
+    auto& transition = CoreUtils::SceneTransition::_instance();
     stage.Frames(1);
+    transition.previouSceneName = "MainMenu";  // as if entered from the menu
     auto& back = stage.Get<Quillo::MoveToPreviousSceneButton>("Back");
     engine::Mixer::Get().TakeStarted();
     back.BackToPreviousScene();

@@ -7,7 +7,7 @@ namespace Quillo {
 
 std::string SceneToReturnTo(const CoreUtils::SceneTransition& transition) {
     const std::string& previous = transition.previouSceneName;
-    return previous.empty() || previous == SceneNames::kMainMenu ? SceneNames::kClearScene : previous;
+    return previous == SceneNames::kMainMenu ? SceneNames::kClearScene : previous;
 }
 
 }  // namespace Quillo

@@ -9,8 +9,7 @@ class SceneTransition;
 
 namespace Quillo {
 
-/// The scene the game was entered from, except that the menu is reached through the clearing scene. A game that was
-/// the first scene of all goes back by the clearing scene too, rather than to no scene.
+/// The scene the game was entered from, except that the menu is reached through the clearing scene.
 std::string SceneToReturnTo(const CoreUtils::SceneTransition& transition);
 
 }  // namespace Quillo
