@@ -4,9 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "engine/device/Config.h"
+
 namespace app {
 
 inline constexpr const char* kFirstScene = "Intro";
+/// The first scene when the settings ask for the product's bundle before the menu.
+inline constexpr const char* kBundleFirstScene = "CustomIntro";
+
+/// The scene that the app opens with, by the settings' `intro`.
+inline const char* FirstScene(const engine::Config& config) {
+    return config.intro == engine::Config::Intro::Bundle ? kBundleFirstScene : kFirstScene;
+}
 
 /// Reads "WIDTHxHEIGHT"; throws when it is malformed or absurd.
 std::pair<int, int> ParseSize(const std::string& text);

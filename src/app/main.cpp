@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
         engine::Engine engine(options);
         engine::Mixer::Get().OpenDevice();
         engine::Picture::SetPrefetching(true);
-        engine::World::Get().OpenScene(app::kFirstScene,
-                                       engine::Data::Load(fmt::format("scenes/{}.yaml", app::kFirstScene)));
+        const char* first = app::FirstScene(options.config);
+        engine::World::Get().OpenScene(first, engine::Data::Load(fmt::format("scenes/{}.yaml", first)));
         window.Run(engine);
     } catch (const std::exception& error) {
         std::cerr << "orvel: " << error.what() << '\n';

@@ -128,11 +128,9 @@ TEST(StartupTest, WithTheUpdateSwitchOnTheNextSceneWaitsForTheVersionCheckAndLoa
     for (const bool updateRequired : {false, true}) {
         SCOPED_TRACE(updateRequired);
         Stage stage;
-        if (updateRequired) {
-            CoreUtils::InitialSettings::versionCheck() = []() -> engine::Task<> {
-                co_await engine::Until([] { return false; });
-            };
-        }
+        CoreUtils::InitialSettings::versionCheck() = [updateRequired]() -> engine::Task<> {
+            co_await engine::Until([updateRequired] { return !updateRequired; });
+        };
         stage.Open(
             "[{name: Startup, IntroScene: {skeletalDataAsset: Intro/balloon, sceneToLoad: QuitTest, "
             "_forceUpdateEnabled: true}}]");
@@ -141,6 +139,17 @@ TEST(StartupTest, WithTheUpdateSwitchOnTheNextSceneWaitsForTheVersionCheckAndLoa
         EXPECT_EQ(engine::World::Get().activeScene(), updateRequired ? "Test" : "QuitTest");
         EXPECT_THAT(engine::Mixer::Get().TakeStarted(), testing::Not(Contains("scene_transition")));
     }
+}
+
+TEST(StartupTest, WithoutAVersionServerTheSwitchChangesNothing) {
+    Stage stage;
+    stage.Open(
+        "[{name: Startup, IntroScene: {skeletalDataAsset: Intro/balloon, sceneToLoad: QuitTest, "
+        "_forceUpdateEnabled: true}}, {name: Update, UpdateAppScope: {_updateAppData: UpdateAppData}}]");
+    engine::Mixer::Get().TakeStarted();
+    stage.Wait(4);
+    EXPECT_EQ(engine::World::Get().activeScene(), "QuitTest");
+    EXPECT_THAT(engine::Mixer::Get().TakeStarted(), Contains("scene_transition")) << "the usual change";
 }
 
 TEST(StartupTest, TheStoredVolumesAreRestoredWhenTheIntroEnds) {

@@ -88,10 +88,11 @@ void Driver::Restart() {
 void Driver::Start() {
     running = std::make_unique<Engine>(options.engine);
     frames = 0;
-    if (options.scene.empty()) return Open(app::kFirstScene);
+    const char* first = app::FirstScene(options.engine.config);
+    if (options.scene.empty()) return Open(first);
     if (!World::HasScene(options.scene)) throw std::runtime_error("there is no scene '" + options.scene + "'");
-    if (options.scene == app::kFirstScene || !World::HasScene(kMenuScene)) return Open(options.scene);
-    Open(app::kFirstScene);
+    if (options.scene == first || !World::HasScene(kMenuScene)) return Open(options.scene);
+    Open(first);
     OpenFromMenu();
 }
 

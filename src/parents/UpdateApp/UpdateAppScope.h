@@ -17,6 +17,7 @@ public:
     /// Null before the scope has first run.
     Service::UpdateAppService* UpdateAppService() const { return _updateAppService.get(); }
     Service::UpdateAppPopupService* PopupService() const { return _updateAppPopupService.get(); }
+    const std::shared_ptr<Data::UpdateAppData>& Settings() const { return _updateAppData; }
 
 private:
     void OnStarted() override;

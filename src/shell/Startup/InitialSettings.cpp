@@ -1,5 +1,7 @@
 #include "shell/Startup/InitialSettings.h"
 
+#include "parents/UpdateApp/UpdateAppScope.h"
+
 #include <charconv>
 
 #include "core/AppUtils/AppPrefs.h"
@@ -233,7 +235,8 @@ void InitialSettings::OnEndSkeleton(const engine::TrackEntry&) {
         RestoreMusicVolume();
         RestoreSfxVolume();
     }
-    if (_forceUpdateEnabled) {
+    // The check is waited for only where there is one to make: with no version server, the usual change.
+    if (_forceUpdateEnabled && HasVersionCheck()) {
         Launch(LoadNewScene());
         return;
     }
@@ -261,9 +264,37 @@ void InitialSettings::RestoreSfxVolume() {
 }
 
 engine::Routine InitialSettings::LoadNewScene() {
-    if (const auto& check = versionCheck()) co_await check();
+    // A check that fails in any way lets the next scene load: only a required update holds the child back, and that
+    // one never ends while the app runs.
+    try {
+        if (const auto& check = versionCheck()) {
+            co_await check();
+        } else if (Orvel::UpdateApp::Service::UpdateAppService* service = UpdateService()) {
+            co_await service->ValidateAppVersionAsync({});
+        }
+    } catch (const engine::Cancelled&) {
+        co_return;
+    } catch (const std::exception& error) {
+        engine::LogError(std::string("The version check failed: ") + error.what());
+    }
     // A plain load: no overlay, no sound, no fade.
     engine::World::Get().LoadScene(sceneToLoad);
+}
+
+Orvel::UpdateApp::Service::UpdateAppService* InitialSettings::UpdateService() {
+    // Looked for, not asked of the scope: asking would make an empty one where the scene has none.
+    for (auto* scope : engine::World::Get().FindAll<Orvel::UpdateApp::UpdateAppScope>()) {
+        if (auto* service = scope->UpdateAppService()) return service;
+    }
+    return nullptr;
+}
+
+bool InitialSettings::HasVersionCheck() {
+    if (versionCheck()) return true;
+    for (auto* scope : engine::World::Get().FindAll<Orvel::UpdateApp::UpdateAppScope>()) {
+        if (scope->UpdateAppService() && scope->Settings() && !scope->Settings()->URL().empty()) return true;
+    }
+    return false;
 }
 
 }  // namespace CoreUtils

@@ -7,6 +7,10 @@
 #include "engine/audio/Sounds.h"
 #include "engine/skeleton/Skeleton.h"
 
+namespace Orvel::UpdateApp::Service {
+class UpdateAppService;
+}
+
 namespace CoreUtils {
 
 class InitialSettings : public engine::Component {
@@ -40,6 +44,10 @@ public:
     void RestoreMusicVolume();
     void RestoreSfxVolume();
     engine::Routine LoadNewScene();
+    /// The version check of the first scene's update scope; null without one.
+    static Orvel::UpdateApp::Service::UpdateAppService* UpdateService();
+    /// Whether there is a check to wait for: a hook, or an update scope with a version server.
+    static bool HasVersionCheck();
     /// The first clip of `clips` with this name, or null.
     static std::shared_ptr<engine::Clip> PlayFromList(const std::string& fileName,
                                                       const std::vector<std::shared_ptr<engine::Clip>>& clips);
