@@ -31,8 +31,10 @@ std::string Reply(int minimum, int latest) {
 /// The app with the update module, whose version server is the stand-in.
 class UpdateRoad {
 public:
-    explicit UpdateRoad(const MakerServer& server, Store store = Store::GooglePlay) : app(Options(server, store)) {
+    /// Start-up makes its own check first, which the stand-in answers with no update; the test's own come after.
+    explicit UpdateRoad(MakerServer& server, Store store = Store::GooglePlay) : app(Options(server, store)) {
         app.Wait(0.1f);
+        server.TakeRequests();
     }
 
     static drive::Options Options(const MakerServer& server, Store store) {
@@ -117,15 +119,17 @@ TEST_F(UpdateAppTest, EveryFailingServerMeansNoUpdate) {
         {Fault::Hostile, "normally", "hostile"}, {Fault::WrongTypes, "normally", "wrong types"},
     };
     for (const auto& [fault, ended, name] : cases) {
-        server.SetFault(kCheck, fault);
+        server.Reset();
         UpdateRoad road(server);
+        server.SetFault(kCheck, fault);
         road.Check(3);
         EXPECT_EQ(road.ended, ended) << name;
         EXPECT_EQ(World::Get().Find("/UpdatePopup"), nullptr) << name;
     }
     // A server that never answers is given up after five seconds.
-    server.SetFault(kCheck, Fault::Hang);
+    server.Reset();
     UpdateRoad road(server);
+    server.SetFault(kCheck, Fault::Hang);
     road.Check(4.5f);
     EXPECT_EQ(road.ended, "");
     road.app.Wait(1);
@@ -133,8 +137,8 @@ TEST_F(UpdateAppTest, EveryFailingServerMeansNoUpdate) {
 }
 
 TEST_F(UpdateAppTest, AnOptionalUpdateWaitsForLaterAndTheStoreAsksTheGateFirst) {
-    server.SetReply(kCheck, Reply(9000, 10100));
     UpdateRoad road(server);
+    server.SetReply(kCheck, Reply(9000, 10100));
     road.Check(0.1f);
     // The back key while it fades in does nothing.
     road.app.Back();
@@ -171,9 +175,9 @@ TEST_F(UpdateAppTest, AnOptionalUpdateWaitsForLaterAndTheStoreAsksTheGateFirst) 
 }
 
 TEST_F(UpdateAppTest, ARequiredUpdateOnlyLetsTheChildLeave) {
-    server.SetReply(kCheck, Reply(10001, 10002));
     {
         UpdateRoad road(server);
+        server.SetReply(kCheck, Reply(10001, 10002));
         road.Check(1);
         EXPECT_TRUE(road.Shown("Close"));
         EXPECT_FALSE(road.Shown("LaterBox"));
@@ -186,9 +190,11 @@ TEST_F(UpdateAppTest, ARequiredUpdateOnlyLetsTheChildLeave) {
     }
 
     // Only the scope's end ends the waiting check.
+    server.Reset();
     UpdateRoad again(server);
+    server.SetReply(kCheck, Reply(10001, 10002));
     again.Check(1);
-    World::Get().Find("/Update")->Destroy();
+    UpdateAppScope::Instance()->object().Destroy();  // the first scene's, which serves the whole run
     again.app.Wait(0.1f);
     EXPECT_EQ(again.ended, "cancelled");
     EXPECT_EQ(World::Get().Find("/UpdatePopup"), nullptr);
