@@ -60,9 +60,12 @@ protected:
         app = std::make_unique<drive::Driver>(options);
         app->Wait(seconds);
     }
+    /// The parents' area's requests; the same server also hears start-up ask for this build's bundles.
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
-        for (const maker::Exchange& exchange : server.TakeRequests()) paths.push_back(exchange.path);
+        for (const maker::Exchange& exchange : server.TakeRequests()) {
+            if (!exchange.path.starts_with("/org.example.orvel/")) paths.push_back(exchange.path);
+        }
         return paths;
     }
     ForParentsController& controller() const {
