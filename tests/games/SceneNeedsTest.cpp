@@ -39,6 +39,12 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
         {"Game27", "/Places/Three/P2, /Places/Three/P3]", "/Places/Three/P2]", "has 2 places for 3 pirates"},
         {"Game27", "/Templates/gem/Group2, /Templates/gem/Group3]", "/Templates/gem/Group3, /Templates/gem/Group2]",
          "Group3 must carry 2 pieces"},
+        {"Game3", "spawnPacks: [Packs/Berries, Packs/Garden, Packs/Market, Packs/Apples]", "spawnPacks: []",
+         "at least one pack"},
+        {"Game3", "items: [/Counter/Left/Strawberry, /Counter/Middle/Lemon, /Counter/Right/Pear]", "items: []",
+         "has no items"},
+        {"Game3", "/Counter/Left/Cherries, /Counter/Left/RedApple]", "/Counter/Left/Cherries]",
+         "could never be placed"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);
