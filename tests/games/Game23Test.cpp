@@ -57,6 +57,8 @@ TEST(Game23Test, EachMusicianIsAnsweredWithTheInstrumentItPlaysAndNoOther) {
         const Quillo::Game23IterationObject& entry = Stage23().Rounds()[round];
         Skeleton& musician = *entry.characterSkeleton;
         EXPECT_TRUE(Plays(entry.characterSound->name));
+        // The tune is the one of the instrument asked for: "Game23/tune-bells" for the picture "bell".
+        EXPECT_THAT(entry.characterSound->name, testing::HasSubstr("tune-" + entry.instrumentSprite->name()));
 
         // Three different instruments, one of them the musician's.
         const int right = Stage23().Shelf().correctIndex;
