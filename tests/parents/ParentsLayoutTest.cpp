@@ -55,7 +55,8 @@ std::string Columns(float width) {
 TEST(TwoOneColumnsAdjusterTest, DealsBlocksOutToTwoColumnsAndGathersThemBackInOrder) {
     Stage stage(Columns(1000));
     stage.Frames(2);
-    EXPECT_THAT(Names(stage.Find("/Canvas/Page/Columns/Left")), ElementsAre("B0", "B3", "B4")) << "a width equal to the threshold";
+    EXPECT_THAT(Names(stage.Find("/Canvas/Page/Columns/Left")), ElementsAre("B0", "B3", "B4"))
+        << "a width equal to the threshold";
     EXPECT_THAT(Names(stage.Find("/Canvas/Page/Columns/Right")), ElementsAre("B1", "B2"));
     EXPECT_EQ(stage.Get<engine::LayoutElement>("B3").preferredHeight, 448);
 
