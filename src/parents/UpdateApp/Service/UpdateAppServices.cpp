@@ -92,9 +92,13 @@ Task<std::optional<UpdateAppRequestModel>> UpdateAppRequestDataService::PostRequ
     if (!response.ok()) throw std::runtime_error(response.error);
     Log("[UpdateAppRequestDataService] Response:\n" + response.body);
     if (response.body.empty()) co_return std::nullopt;
-    const json reply = json::parse(response.body);  // throws with the reader's message
+    co_return ParseVersionReply(response.body);
+}
+
+UpdateAppRequestModel ParseVersionReply(const std::string& body) {
+    const json reply = json::parse(body);  // throws with the reader's message
     if (!reply.is_object()) throw std::runtime_error("the reply is not an object");
-    co_return UpdateAppRequestModel{VersionOf(reply, "minimum_required"), VersionOf(reply, "latest")};
+    return UpdateAppRequestModel{VersionOf(reply, "minimum_required"), VersionOf(reply, "latest")};
 }
 
 UpdateType UpdateAppService::Decide(int current, int minimum, int latest) {

@@ -56,6 +56,10 @@ private:
     std::shared_ptr<const UpdateAppData> updateAppData;
 };
 
+/// The version server's reply: an object whose "minimum_required" and "latest" each hold a display text and a build
+/// number. Throws for text that is not JSON or a member of the wrong kind.
+UpdateAppRequestModel ParseVersionReply(const std::string& body);
+
 /// Reads a build number: a signed 32-bit decimal integer, white space around it and one sign allowed.
 int ParseBuild(const std::optional<std::string>& text);
 
