@@ -10,6 +10,8 @@ using namespace engine;
 ENGINE_COMPONENT(Quillo::MainMenu::UI::OrvelBag, "OrvelBag");
 ENGINE_COMPONENT(Quillo::MainMenu::UI::OrvelController, "OrvelController");
 ENGINE_COMPONENT(Quillo::MainMenu::UI::PulseScaler, "PulseScaler");
+ENGINE_COMPONENT(Quillo::MainMenu::UI::TillyController, "TillyController");
+ENGINE_COMPONENT(Quillo::MainMenu::UI::AirballonController, "AirballonController");
 ENGINE_COMPONENT(Quillo::MainMenu::Cloud, "Cloud");
 ENGINE_COMPONENT(Quillo::Follower, "Follower");
 
@@ -158,6 +160,51 @@ Routine OrvelController::AppearSoundDelayer() {
     if (orvelAppearSound) orvelAppearSound->Play();
     co_await Seconds(2);
     _goPress = false;
+}
+
+void TillyController::Describe(Fields<TillyController>& fields) {
+    fields.Add("interactiveElementAnimator", &TillyController::interactiveElementAnimator);
+    fields.Add("tapMoveDelta", &TillyController::tapMoveDelta);
+    fields.Add("skeletonTransform", &TillyController::skeletonTransform);
+    fields.Add("longPhonePosition", &TillyController::longPhonePosition);
+}
+
+void TillyController::OnCreate() {
+    target = &object();
+    if (!interactiveElementAnimator) interactiveElementAnimator = object().Get<Quillo::UI::ElementAnimator>();
+    if (interactiveElementAnimator) {
+        interactiveElementAnimator->StateChanged.Subscribe(
+            Owner(this), [this](Quillo::UI::InteractiveElementAnimationState state, float duration) {
+                AnimationStateChangeHandler(state, duration);
+            });
+    }
+}
+
+void TillyController::OnStart() {
+    TakeWideScreenPlace(skeletonTransform, longPhonePosition);
+}
+
+void TillyController::AnimationStateChangeHandler(Quillo::UI::InteractiveElementAnimationState state, float duration) {
+    if (state != Quillo::UI::InteractiveElementAnimationState::TapAnimation || !target) return;
+    RectTransformExtensions::DoYoYoAnimation(*target, tapMoveDelta, duration);
+}
+
+void AirballonController::Describe(Fields<AirballonController>& fields) {
+    fields.Add("clickSound", &AirballonController::clickSound);
+}
+
+void AirballonController::OnCreate() {
+    airballonRT = &object();
+    if (auto* element = object().Get<Quillo::UI::InteractiveElement>()) {
+        element->Tapped.Subscribe(Owner(this), [this](Quillo::UI::InteractiveElement& sender) { TapHandler(sender); });
+    }
+}
+
+void AirballonController::TapHandler(Quillo::UI::InteractiveElement&) {
+    if (isAnimating) return;
+    isAnimating = true;
+    if (clickSound) clickSound->Play();
+    RectTransformExtensions::DoYoYoAnimation(*airballonRT, kBob, kBobSeconds, [this] { isAnimating = false; });
 }
 
 void PulseScaler::Describe(Fields<PulseScaler>& fields) {

@@ -7,6 +7,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Common/DelayedRespawner.h"
+#include "gameplay/GameSystems/ElementAnimator.h"
 #include "shell/MainMenu/MainMenuStateSwitcher.h"
 
 namespace Quillo::MainMenu::UI {
@@ -75,6 +76,38 @@ private:
 
 /// Gives a wide screen's marker place to a figure, as the mascots' figures take on very long screens.
 void TakeWideScreenPlace(const engine::Ref<engine::Object>& figure, const engine::Ref<engine::Object>& marker);
+
+/// Tilly hops a little whenever her tap animation plays.
+class TillyController : public engine::Component {
+public:
+    static void Describe(engine::Fields<TillyController>& fields);
+    void AnimationStateChangeHandler(Quillo::UI::InteractiveElementAnimationState state, float duration);
+
+    engine::Ref<Quillo::UI::ElementAnimator> interactiveElementAnimator;
+    engine::Ref<engine::Object> target;
+    float tapMoveDelta = 15;  // canvas units
+    engine::Ref<engine::Object> skeletonTransform, longPhonePosition;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+/// A balloon in the sky that bobs up and back when tapped, and takes no tap while it bobs.
+class AirballonController : public engine::Component {
+public:
+    static void Describe(engine::Fields<AirballonController>& fields);
+    void TapHandler(Quillo::UI::InteractiveElement& sender);
+
+    engine::Ref<engine::AudioSource> clickSound;
+    engine::Ref<engine::Object> airballonRT;
+
+    static constexpr float kBob = 25, kBobSeconds = 2;
+
+private:
+    void OnCreate() override;
+    bool isAnimating = false;
+};
 
 /// Pulses the play control.
 class PulseScaler : public engine::Component {

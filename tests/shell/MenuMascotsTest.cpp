@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+
+using namespace engine;
+
+namespace {
+
+drive::Options Wide() {
+    drive::Options options;
+    options.engine.screenWidth = 2400;
+    options.engine.screenHeight = 1080;
+    return options;
+}
+
+/// Waits for the menu's start screen after the app's start.
+void ReachStartScreen(drive::Driver& app) {
+    app.Wait(4);
+    app.TakeSounds();
+}
+
+size_t Count(const drive::Driver& app, const std::string& component) {
+    return app.Objects(component).size();
+}
+
+float Top(const drive::Driver& app, const std::string& path) {
+    return app.Find(path).rect.min.y;
+}
+
+}  // namespace
+
+TEST(MenuMascots, OrvelDropsABagATapThenFliesOffAndComesBackWithNewOnes) {
+    drive::Driver app(Wide());
+    ReachStartScreen(app);
+    ASSERT_EQ(Count(app, "OrvelBag"), 3u);
+    const float home = Top(app, "Orvel");
+
+    // Each of the first two taps drops a bag out of the screen's bottom and lifts him.
+    for (size_t tap = 1; tap <= 2; ++tap) {
+        app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150));
+        app.Wait(1.6);
+        EXPECT_EQ(Count(app, "OrvelBag"), 3 - tap);
+    }
+    EXPECT_LT(Top(app, "Orvel"), home - 250) << "two lifts of 150 units";
+    EXPECT_THAT(app.TakeSounds(), testing::IsSupersetOf({"pop", "orvel-joy"}));
+
+    // The third sends him off the top; he is gone once no corner of him is in sight.
+    app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150));
+    EXPECT_THAT(app.TakeSounds(), testing::Contains("whoosh"));
+    app.Wait(2);
+    EXPECT_EQ(Count(app, "OrvelController"), 0u);
+
+    // He floats back up from below with three new bags, and takes taps again once he has landed.
+    app.Wait(2.5);
+    ASSERT_EQ(Count(app, "OrvelController"), 1u);
+    EXPECT_EQ(Count(app, "OrvelBag"), 3u);
+    EXPECT_GT(Top(app, "Orvel"), home);
+    EXPECT_THAT(app.TakeSounds(), testing::Contains("appear"));
+    app.Wait(3);
+    EXPECT_NEAR(Top(app, "Orvel"), home, 1);
+    app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150));
+    app.Wait(0.6);
+    EXPECT_EQ(Count(app, "OrvelBag"), 2u);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(MenuMascots, TillyHopsAndTheFarBalloonBobsOnceATap) {
+    drive::Driver app(Wide());
+    ReachStartScreen(app);
+    const float tilly = Top(app, "Tilly");
+    app.Tap(app.Find("Tilly").rect.center());
+    app.Wait(0.3);
+    EXPECT_LT(Top(app, "Tilly"), tilly - 3) << "she rises during her tap animation";
+    EXPECT_THAT(app.TakeSounds(), testing::Contains("tilly-giggle"));
+    app.Wait(3);
+    EXPECT_NEAR(Top(app, "Tilly"), tilly, 0.5) << "and comes back down";
+
+    const float balloon = Top(app, "Balloon");
+    app.Tap(app.Find("Balloon").rect.center());
+    app.Wait(0.5);
+    app.Tap(app.Find("Balloon").rect.center());  // ignored while it bobs
+    app.Wait(0.5);
+    EXPECT_LT(Top(app, "Balloon"), balloon - 20);
+    EXPECT_THAT(app.TakeSounds(), testing::ElementsAre("boing"));
+    app.Wait(1.2);
+    EXPECT_NEAR(Top(app, "Balloon"), balloon, 0.5);
+    app.Tap(app.Find("Balloon").rect.center());
+    EXPECT_THAT(app.TakeSounds(), testing::ElementsAre("boing")) << "it answers again once it has landed";
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
