@@ -371,6 +371,21 @@ TEST_F(EveryPage, TheOrientationButtonsKeepOnePressed) {
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 
+TEST_F(EveryPage, AHiddenActivePageGivesWayToTheFirstOfTheMenu) {
+    engine::files::Write(folder + "/settings/ForParents/Everything.yaml",
+                         "{ActivePage: ForParents/Settings, HiddenPages: [ForParents/Settings, ForParents/Faq]}\n");
+    Start();
+    std::vector<std::string> entries;
+    for (const auto& child : Object("/Canvas/Root/Menu/Entries/Viewport/Items").children()) {
+        if (child->activeSelf()) entries.push_back(child->name);
+    }
+    EXPECT_THAT(entries, ElementsAre("Home", "About us", "Downloads"));
+    EXPECT_TRUE(Shown(std::string(kPages) + "HomePage"));
+    EXPECT_TRUE(Shown(std::string(kItems) + "Home/Pointer"));
+    EXPECT_EQ(engine::World::Get().Find(std::string(kPages) + "SettingsPage"), nullptr);
+    EXPECT_THAT(app->TakeErrors(), IsEmpty());
+}
+
 TEST(PageFillerTest, OnlyWebLinkTagsBecomeLinks) {
     EXPECT_THAT(PageFiller::ExtractUrls(R"(<link="http://a.example/x">a</link> <link="https://b.example">b</link> )"
                                         R"(<link="ftp://c.example">c</link> <link="http://a.example/x">again</link>)"),
