@@ -16,8 +16,8 @@ bool Shows(const Rect& world) {
 }
 
 TEST(ReachTest, EveryThingToDragIsWhollyOnScreenBigEnoughAndClearOfTheBackButton) {
-    const std::pair<const char*, float> games[] = {{"Game19", 6}, {"Game20", 3}, {"Game21", 5},   {"Game22", 3},
-                                                   {"Game25", 3}, {"Game28", 3}, {"Game27", 3.5f}};
+    const std::pair<const char*, float> games[] = {{"Game19", 6}, {"Game20", 3}, {"Game21", 5},    {"Game22", 3},
+                                                   {"Game25", 3}, {"Game28", 3}, {"Game27", 3.5f}, {"Game30", 3}};
     for (const auto& [scene, untilPlayable] : games) {
         for (const auto [width, height] : {std::pair{2400, 1080}, {1920, 1080}, {2048, 1536}, {1280, 1024}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));

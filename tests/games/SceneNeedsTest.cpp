@@ -45,6 +45,10 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
          "has no items"},
         {"Game3", "/Counter/Left/Cherries, /Counter/Left/RedApple]", "/Counter/Left/Cherries]",
          "could never be placed"},
+        {"Game30", "coloringObjects: [/Pictures/IceCream/Mint]", "coloringObjects: []",
+         "picture 2: the colour of IceCreamMint has no regions"},
+        {"Game30", "    iterationHolder:\n", "    iterationHolder:\n      - {strokeImage: /Pictures/House/Outline}\n",
+         "picture 1 has no colours"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);
