@@ -49,6 +49,9 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
          "picture 2: the colour of IceCreamMint has no regions"},
         {"Game30", "    iterationHolder:\n", "    iterationHolder:\n      - {strokeImage: /Pictures/House/Outline}\n",
          "picture 1 has no colours"},
+        {"Game8", "spawnPacks: [Packs/Bowls, Packs/Chairs, Packs/Beds, Packs/Honey]", "spawnPacks: []",
+         "at least one pack"},
+        {"Game8", "/Bears/Big/Place]}}", "/Bears/Middle/Place]}}", "could never be placed"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);

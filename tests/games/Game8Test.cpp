@@ -1,0 +1,128 @@
+// Game 8 through the screen: the small, middle and big thing of each kind go to the small, middle and big bear.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "games/SortingPlay.h"
+
+using namespace engine;
+using namespace sorting;
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+const char* const kBears[] = {"Small", "Middle", "Big"};
+
+/// The bear whose size a thing is, read from its name as a child reads it from its size on screen.
+std::string BearFor(const Thing& thing) {
+    for (const char* bear : kBears)
+        if (NameOf(thing).starts_with(bear)) return bear;
+    throw std::runtime_error("no size in " + NameOf(thing));
+}
+
+std::string Bear(const std::string& size) {
+    return "/Bears/" + size;
+}
+Vec2 BearAt(const drive::Driver& app, const std::string& size) {
+    return PlaceAt(app, Bear(size) + "/Place");
+}
+
+void WaitForTheFirstPack(drive::Driver& app) {
+    app.Wait(1.5);
+    app.TakeSounds();
+}
+
+TEST(Game8, AThingLooksSmallMiddleOrBigOnScreenInTheOrderOfItsBear) {
+    drive::Driver app({.scene = "Game8"});
+    WaitForTheFirstPack(app);
+    std::map<std::string, float> across;
+    for (const Thing& item : Waiting(app)) across[BearFor(item)] = app.Find(item->object().Path()).rect.size().x;
+    ASSERT_EQ(across.size(), 3u);
+    EXPECT_LT(across["Small"] * 1.25f, across["Middle"]);
+    EXPECT_LT(across["Middle"] * 1.2f, across["Big"]);
+}
+
+TEST(Game8, AnotherBearOrTheFloorSendsTheThingHomeUnlockedWithoutAdvancing) {
+    drive::Driver app({.scene = "Game8"});
+    WaitForTheFirstPack(app);
+    const std::vector<Thing> items = Waiting(app);
+    ASSERT_EQ(items.size(), 3u);
+    for (const Thing& item : items) {
+        SCOPED_TRACE(NameOf(item));
+        const Vec2 home = At(app, item);
+        std::vector<Vec2> wrong;
+        for (const char* other : kBears)
+            if (other != BearFor(item)) wrong.push_back(BearAt(app, other));
+        const Vec2 wall{home.x, home.y - 300};
+        wrong.push_back(wall);
+        for (const Vec2 to : wrong) {
+            Carry(app, home, to);
+            EXPECT_THAT(app.TakeSounds(), Contains(to == wall ? "slide" : "wrong"));
+            app.Wait(1.2);
+            EXPECT_LT(glm::distance(At(app, item), home), 2.f);
+            EXPECT_TRUE(item->enabled());
+            EXPECT_FALSE(item->IsHandled());
+        }
+    }
+    EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(items));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST(Game8, EachBearTakesTheThingOfItsSizeForFourKindsAndPutsThemAway) {
+    drive::Driver app({.scene = "Game8"});
+    WaitForTheFirstPack(app);
+    std::set<std::string> given;
+    for (int pack = 0; pack < 4; ++pack) {
+        SCOPED_TRACE(pack);
+        const std::vector<Thing> items = Waiting(app);
+        ASSERT_EQ(items.size(), 3u);
+        std::set<std::string> bears;
+        for (const Thing& item : items) {
+            const std::string bear = BearFor(item);
+            bears.insert(bear);
+            Carry(app, At(app, item), BearAt(app, bear));
+            EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
+            app.Wait(0.8);
+            EXPECT_TRUE(item->IsHandled());
+            EXPECT_TRUE(RestsIn(item, Bear(bear))) << item->object().Path();
+            EXPECT_TRUE(given.insert(NameOf(item)).second);
+        }
+        EXPECT_EQ(bears.size(), 3u) << "a pack brings one thing for each bear";
+        EXPECT_THAT(app.TakeSounds(), testing::IsSupersetOf({"success", "animals/bear"}));
+        app.Wait(2.4);
+        for (const Thing& item : items) EXPECT_EQ(app.Find(item->object().Path()).rect.size().x, 0) << "put away";
+    }
+    EXPECT_EQ(given.size(), 12u);
+    app.Wait(3);
+    EXPECT_NO_THROW(app.Find("EndGamePopup"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST(Game8, ThingsAndBearsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
+    for (const auto [width, height] :
+         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Options options;
+        options.scene = "Game8";
+        options.engine.screenWidth = width;
+        options.engine.screenHeight = height;
+        drive::Driver app(options);
+        WaitForTheFirstPack(app);
+        const Rect back = app.Find("BackButton").rect;
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        const float least = 150.f * static_cast<float>(height) / 1080;
+        std::vector<Rect> touched;
+        for (const Thing& thing : Waiting(app)) touched.push_back(app.Find(thing->object().Path()).rect);
+        for (const drive::SeenObject& place : app.Objects("DropArea")) touched.push_back(place.rect);
+        ASSERT_EQ(touched.size(), 6u);
+        for (const Rect& rect : touched) {
+            EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
+            EXPECT_FALSE(rect.Overlaps(back));
+        }
+    }
+}
+
+}  // namespace
