@@ -88,3 +88,22 @@ TEST(MenuMascots, TillyHopsAndTheFarBalloonBobsOnceATap) {
     EXPECT_THAT(app.TakeSounds(), testing::ElementsAre("boing")) << "it answers again once it has landed";
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
+
+TEST(MenuMascots, CloudsDriftToAndFroBetweenTheirMarkers) {
+    drive::Driver app(Wide());
+    ReachStartScreen(app);
+    for (const char* name : {"WestCloud", "NearCloud"}) {
+        SCOPED_TRACE(name);
+        const float start = app.Find(name).rect.center().x;
+        float least = start, most = start;
+        // 20 units a second over a span of about 240: a minute takes it to both ends and back.
+        for (int step = 0; step < 60; ++step) {
+            app.Wait(1);
+            least = std::min(least, app.Find(name).rect.center().x);
+            most = std::max(most, app.Find(name).rect.center().x);
+        }
+        EXPECT_GT(most - least, 200) << "it went from one end to the other";
+        EXPECT_LT(most - least, 300) << "and turned back at each";
+    }
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
