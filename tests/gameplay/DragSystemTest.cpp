@@ -103,9 +103,10 @@ protected:
     }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 
-    Stage stage;
+    // The log outlives the stage: closing the stage lets go of a finger still down, which runs steps that log.
     std::vector<std::string> log;
     int framesOutside = 0, framesOverRight = 0;
+    Stage stage;
 };
 
 TEST_F(DragSystem, EachKindOfDropRunsItsStepsInOrderAndLocksOnlyOnAnArea) {
