@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
-int main() {
-    constexpr int kWidth = 1280, kHeight = 720;
+/// Takes the window's width and height, 1280 and 720 unless given.
+int main(int argc, char** argv) {
+    const int kWidth = argc > 2 ? std::atoi(argv[1]) : 1280, kHeight = argc > 2 ? std::atoi(argv[2]) : 720;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare-window: %s\n", SDL_GetError());
         return 1;

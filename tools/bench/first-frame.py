@@ -40,4 +40,5 @@ def main():
           f"fastest {seconds[0]:.3f} s, slowest {seconds[-1]:.3f} s over {RUNS} runs")
 
 
-main()
+if __name__ == "__main__":
+    main()
