@@ -29,6 +29,10 @@ TEST(Island, EveryIconCanBeReachedAndTappedOnEveryScreen) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         drive::Driver app(Screen(width, height));
         app.Wait(4);
+        // The start screen's controls are wholly in sight on the narrowest screen as on the widest.
+        for (const char* control : {"/Start/Canvas/Play", "/Start/Canvas/ForParents", "/Start/Canvas/Orvel/LeftBag"}) {
+            EXPECT_TRUE(OnScreen(app.Find(control).rect, width, height)) << control;
+        }
         app.Tap(app.Find("/Start/Canvas/Play").rect.center());
         app.Wait(1);
         ASSERT_EQ(MainMenuStateSwitcher::Instance()->CurrentState(), MainMenuState::FocusedOnIsland);
