@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/ScriptedDevice.h"
+#include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "shell/Locale/LanguageLooks.h"
@@ -184,4 +186,54 @@ TEST(LocalizedCommonTexts, HoldsTwelveLabelsInEachLanguage) {
             if (key != "choose-level") EXPECT_FALSE(text.empty()) << language << " " << key;
         }
     }
+}
+
+TEST(ChangeLanguage, APickedEntryBecomesTheLanguageAndTheFirstPickerServesEveryLaterScene) {
+    constexpr const char* kPicker = R"(
+- {name: EventSystem, EventSystem: {}, PointerInputModule: {}}
+- name: Picker
+  Canvas: {}
+  GraphicRaycaster: {}
+  ChangeLanguage: {_label: Dropdown/Caption, _dropdown: Dropdown}
+  children:
+    - use: templates/dropdown
+)";
+    Stage stage;
+    stage.Open(kPicker);
+    stage.Frames(2);
+    Object& picker = *World::Get().Find("Picker");
+    Dropdown& dropdown = picker.Find("Dropdown")->Require<Dropdown>();
+    Localization& localization = Localization::Get();
+    const std::vector<std::string> names = localization.LanguageNames();
+    ASSERT_EQ(dropdown.options().size(), names.size());
+    EXPECT_EQ(dropdown.options()[2].text, names[2]);
+
+    const auto centre = [](const Object& object) {
+        return (DrawScope::Of(object).worldToScreen * object.ToWorld()) * object.rect().center();
+    };
+    const auto tap = [&](Vec2 at) {
+        Input::Get().FingerDown(1, at);
+        stage.Frames(1);
+        Input::Get().FingerUp(1);
+        stage.Frames(2);
+    };
+    tap(centre(dropdown.object()));
+    ASSERT_TRUE(dropdown.IsShown());
+    std::vector<const Object*> rows;
+    for (const auto& row : dropdown.object().Find("List/Viewport/Content")->children()) {
+        if (row->active()) rows.push_back(row.get());
+    }
+    ASSERT_GT(rows.size(), 2u);
+    tap(centre(*rows[2]));
+    EXPECT_EQ(localization.CurrentLanguage(), names[2]);
+
+    // The next scene brings its own picker, which gives way to the first.
+    stage.Open(kPicker, "Next");
+    stage.Frames(2);
+    EXPECT_EQ(ChangeLanguage::_instance.get(), &picker.Require<ChangeLanguage>());
+    int pickers = 0;
+    for (const auto* each : World::Get().FindAll<ChangeLanguage>()) pickers += each != nullptr;
+    EXPECT_EQ(pickers, 1);
+    dropdown.SetValue(0);
+    EXPECT_EQ(localization.CurrentLanguage(), names[0]);
 }

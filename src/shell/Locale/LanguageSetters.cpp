@@ -308,3 +308,30 @@ void LocaleHelper::OnStart() {
         (value < std::size(kSupportedValueNames) ? kSupportedValueNames[value] : "Undefined"));
     SetLocalizationLanguage(language);
 }
+
+ENGINE_COMPONENT(ChangeLanguage, "ChangeLanguage");
+
+Ref<ChangeLanguage> ChangeLanguage::_instance;
+
+void ChangeLanguage::Describe(Fields<ChangeLanguage>& fields) {
+    fields.Add("_label", &ChangeLanguage::_label).Required();
+    fields.Add("_dropdown", &ChangeLanguage::_dropdown).Required();
+}
+
+void ChangeLanguage::OnStart() {
+    if (_instance) {
+        object().Destroy();
+        return;
+    }
+    object().KeepAcrossScenes();
+    _instance = this;
+    _dropdown->ClearOptions();
+    _dropdown->AddOptions(Localization::Get().LanguageNames());
+    // The caption already shows the picked entry when the change is told.
+    _dropdown->ValueChanged.Subscribe(Owner(this), [this](int) { PressLanguage(); });
+}
+
+void ChangeLanguage::PressLanguage() {
+    if (!Localization::Get().SetLanguage(_label->text))
+        LogWarning(fmt::format("No language is called '{}'", _label->text));
+}

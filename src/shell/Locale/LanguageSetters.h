@@ -1,4 +1,4 @@
-// The components that choose the app's current language from one of the device's ways of telling it.
+// The components that choose the app's current language: from one of the device's ways of telling it, or as picked.
 #pragma once
 
 #include <map>
@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 
 /// When created, picks a language name from the name of the device's user-interface culture ("sr-Latn-RS").
 class IfLanguage : public engine::Component {
@@ -91,6 +93,22 @@ public:
 
     /// Tag fragments and their languages, in the order in which they are tried.
     static const std::vector<std::pair<std::string, SupportedLanguage>> languageMapping;
+
+private:
+    void OnStart() override;
+};
+
+/// A picker of the app's languages. The first one to run stays across scenes and serves them all; any later one
+/// removes itself.
+class ChangeLanguage : public engine::Component {
+public:
+    static void Describe(engine::Fields<ChangeLanguage>& fields);
+    /// Makes the language the caption shows the current one.
+    void PressLanguage();
+
+    engine::Ref<engine::Text> _label;
+    engine::Ref<engine::Dropdown> _dropdown;
+    static engine::Ref<ChangeLanguage> _instance;
 
 private:
     void OnStart() override;
