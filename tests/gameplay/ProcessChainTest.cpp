@@ -177,3 +177,26 @@ TEST(DelayedRespawner, BringsBackAfterADelayOrOnceAConditionHolds) {
     EXPECT_EQ(mascot.respawns, 4);
     EXPECT_THROW(spawner.StartDelayedSpawn(nullptr, 1.f), std::invalid_argument);
 }
+
+TEST(ProcessChain, AThingOrAStepDestroyedMidwayEndsItsWorkQuietly) {
+    Chain chain(R"(
+- {name: Thing}
+- {name: Lamp}
+- {name: There, at: [3, 0]}
+- {name: Move, MoveProcess: {targetRT: ../Thing, movePoint: ../There, duration: 1, nextProcess: [../After]}}
+- {name: Switch, SwitchEnableProcess: {duration: 1, target: ../Lamp, nextProcess: [../After]}}
+- {name: Jump, DoJumpProcess: {targetRT: ../Lamp, jumpPoint: ../There, delay: 0.5, nextProcess: [../After]}}
+- {name: After, SwitchEnableProcess: {duration: 0, target: ../There, type: Hard, value: true}}
+)");
+    chain["Move"].StartProcess();
+    chain["Switch"].StartProcess();
+    chain["Jump"].StartProcess();
+    chain.stage.Wait(0.25f);
+    // The moving thing goes, and so do the steps that wait on a timer.
+    chain.stage.Find("Thing").Destroy();
+    chain.stage.Find("Switch").Destroy();
+    chain.stage.Find("Jump").Destroy();
+    chain.stage.Wait(2);
+    EXPECT_TRUE(chain.stage.Find("Lamp").activeSelf());
+    EXPECT_THAT(chain.Take(), ElementsAre("Move started", "Switch started"));
+}
