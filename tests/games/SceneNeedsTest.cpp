@@ -52,6 +52,8 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
         {"Game8", "spawnPacks: [Packs/Bowls, Packs/Chairs, Packs/Beds, Packs/Honey]", "spawnPacks: []",
          "at least one pack"},
         {"Game8", "/Bears/Big/Place]}}", "/Bears/Middle/Place]}}", "could never be placed"},
+        {"Game10", "Game10/card-4, Game10/card-5]", "Game10/card-4]", "5 asked for, but only 4 pictures"},
+        {"Game10", "            startGameTrigerProcess: Steps/Go\n", "", "startGameTrigerProcess"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);
