@@ -4,7 +4,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/UiSkeleton.h"
 #include "engine/storage/Prefs.h"
+#include "shell/MainMenu/MainMenuGameButton.h"
 #include "shell/QuitGameScreen/QuitGamePopup.h"
 #include "support/Stage.h"
 
@@ -27,15 +29,38 @@ constexpr const char* kMenu = R"(
 - {name: Far, at: [-9, -10]}
 )";
 
+// Two icons on the island: one whose figure has no tap animation, and one with the usual figure.
+constexpr const char* kIcons = R"(
+- name: Island
+  at: [0, -10]
+  Canvas: {mode: World}
+  size: [1000, 1000]
+  scale: 0.01
+  children:
+    - name: Quick
+      size: [200, 200]
+      Image: {color: "#ffffff00"}
+      MainMenuGameButton: {gameSceneName: Game16, skeleton: Figure, platformSkeleton: Figure}
+      children: [{name: Figure, UiSkeleton: {skeleton: island/platform, animation: idle}}]
+    - name: Usual
+      at: [300, 0]
+      size: [200, 200]
+      Image: {color: "#ffffff00"}
+      MainMenuGameButton: {gameSceneName: Game1, skeleton: Figure, platformSkeleton: Figure}
+      children: [{name: Figure, UiSkeleton: {skeleton: actor, pictures: {body: things/pencil}, animation: idle}}]
+)";
+
 /// A menu on a screen of the given shape, opened as after a start of the app.
 struct Menu {
-    explicit Menu(int width = 1920, int height = 1080, const std::function<void()>& before = [] {}) {
+    explicit Menu(
+        int width = 1920, int height = 1080, const std::function<void()>& before = [] {},
+        const std::string& more = "") {
         EngineOptions options;
         options.screenWidth = width;
         options.screenHeight = height;
         stage = std::make_unique<Stage>("[]", options);
         before();
-        stage->Open(kMenu);
+        stage->Open(kMenu + more);
         stage->Frames(1);
         MainMenuStateSwitcher::Instance()->StateChanged.Subscribe(
             &stage->Find("Menu"), [this](MainMenuState state) { changes.push_back(state); });
@@ -140,4 +165,23 @@ TEST(MainMenuState, TheCameraKeepsToTheIslandOnEveryScreen) {
     EXPECT_EQ(CameraController::rightRange(), 0);
     EXPECT_NEAR(wide.camera().x, 0, 1e-3);
     MainMenuStateSwitcher::InitialState() = MainMenuState::FocusedOnStartScreen;
+}
+
+TEST(MainMenuState, AGameOpensFromTheIslandOnlyAndOnlyOnceEvenWithoutATapAnimation) {
+    Menu menu(1920, 1080, [] {}, kIcons);
+    auto& quick = menu.stage->Get<Quillo::MainMenuGameButton>("Quick");
+    auto& usual = menu.stage->Get<Quillo::MainMenuGameButton>("Usual");
+    quick.OnItemClicked();  // on the start screen: refused
+    menu.stage->Wait(1.5f);
+    EXPECT_EQ(World::Get().activeScene(), "Test");
+
+    menu.switcher().SwitchState();
+    menu.stage->Wait(0.8f);
+    ASSERT_EQ(menu.switcher().CurrentState(), MainMenuState::FocusedOnIsland);
+    quick.OnItemClicked();
+    usual.OnItemClicked();  // a second game while the first is under way: refused
+    menu.stage->Frames(1);
+    EXPECT_EQ(menu.stage->Get<UiSkeleton>("/Island/Usual/Figure").Current(3), nullptr) << "the second icon stays still";
+    menu.stage->Wait(1.5f);
+    EXPECT_EQ(World::Get().activeScene(), "Game16");
 }
