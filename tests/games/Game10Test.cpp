@@ -87,9 +87,11 @@ TEST(Game10, EachRoundAsksForOneToFiveOnceAndThreeRoundsEndTheGame) {
         EXPECT_EQ(counts, (std::set<int>{1, 2, 3, 4, 5}));
         for (int request = 0; request < 5; ++request) {
             EXPECT_TRUE(asked.insert(Asked()).second) << Asked() << " asked twice";
-            app.Tap(WithCount(plates, Asked()).at);
+            const Plate& right = WithCount(plates, Asked());
+            app.Tap(right.at);
             EXPECT_THAT(app.TakeSounds(), Contains("correct"));
             app.Wait(1.2);
+            EXPECT_TRUE(World::Get().Find(right.path + "/Done")->active()) << "a tick on the plate answered";
         }
         app.Wait(2.5);
         EXPECT_THAT(app.TakeSounds(), Contains("success"));
