@@ -114,6 +114,14 @@ TEST_F(ABTestsTest, AnEarlierInstallationTakesNoPart) {
     EXPECT_EQ(Status(), ABTestStatus::Fail);
 }
 
+TEST_F(ABTestsTest, AnEarlierInstallationKeepsAReportedSuccess) {
+    EXPECT_TRUE(Launch([] {
+                    Prefs::Get().SetString("shelf-hash", "x");
+                    StoreStatus(ABTestStatus::Success);
+                }).empty());
+    EXPECT_EQ(Status(), ABTestStatus::Success);
+}
+
 TEST_F(ABTestsTest, ASuccessIsReportedAndAFailedReportIsRepeatedAtTheNextStart) {
     Launch();
     auto& poster = stage->Get<ABTestResultPoster>("Success");

@@ -145,7 +145,8 @@ void ABTestRequester::RequestABTest() {
     if (address.empty()) return;
     if (_useDebugOptions) Prefs::Get().DeleteAll();
     ABTestStatus status = ReadStatus(ABTestStatus::NotRequested);
-    if (_testOnlyNewInstalls && s_appPreviouslyInstalled && status != ABTestStatus::Launched) {
+    // An earlier installation keeps out of experiments it never joined; what it has already reported stays.
+    if (_testOnlyNewInstalls && s_appPreviouslyInstalled && status == ABTestStatus::NotRequested) {
         StoreStatus(ABTestStatus::Fail);
         status = ABTestStatus::Fail;
     }
