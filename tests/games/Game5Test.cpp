@@ -1,0 +1,183 @@
+// Game 5 through the screen: riders into the cabin of their picture on the turning wheel, the wheel's speed-up at
+// the end, and what a wrong or an empty drop does.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "drive/Driver.h"
+#include "engine/base/Assets.h"
+#include "engine/scene/World.h"
+#include "gameplay/GameSystems/DragSystem/DraggableElement.h"
+#include "gameplay/GameSystems/DragSystem/DropArea.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using Quillo::DragAndDropSystem::DraggableElement;
+using Quillo::DragAndDropSystem::DropArea;
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+/// Riders are known by their component: a lifted one moves to another parent, and so to another path.
+using Thing = Ref<DraggableElement>;
+
+std::vector<Thing> Waiting(const drive::Driver& app) {
+    std::vector<Thing> things;
+    for (const drive::SeenObject& seen : app.Objects("DraggableElement")) {
+        auto& thing = World::Get().Find(seen.path)->Require<DraggableElement>();
+        if (thing.IsSpawned() && !thing.IsHandled()) things.emplace_back(&thing);
+    }
+    return things;
+}
+
+/// Where on screen the cabin that takes the rider (`right`) or another one is now.
+Vec2 CabinFor(const drive::Driver& app, const Thing& thing, bool right) {
+    for (const drive::SeenObject& seen : app.Objects("DropArea")) {
+        const auto& takes = World::Get().Find(seen.path)->Require<DropArea>().availableItemsForDrop;
+        if ((std::ranges::find(takes, thing) != takes.end()) == right) return seen.rect.center();
+    }
+    throw std::runtime_error("no such cabin");
+}
+
+Vec2 At(const drive::Driver& app, const Thing& thing) {
+    return app.Find(thing->object().Path()).rect.center();
+}
+
+void Carry(drive::Driver& app, Vec2 from, Vec2 to) {
+    app.Down(0, from);
+    constexpr int kSteps = 20;
+    for (int step = 1; step <= kSteps; ++step) app.Move(0, from + (to - from) * (static_cast<float>(step) / kSteps));
+    app.Wait(0.4);
+    app.Up(0);
+}
+
+void WaitForTheFirstPack(drive::Driver& app) {
+    app.Wait(1.5);
+    app.TakeSounds();
+}
+
+/// How far the wheel turns over a second, in degrees anticlockwise on screen, by where a cabin hangs from the rim,
+/// seen from the hub. A cabin hangs a world unit, 100 pixels of a screen 1080 high, below its hook.
+float TurnOverASecond(drive::Driver& app) {
+    const Vec2 hub = app.Find("/Wheel/Rim/Art").rect.center();
+    auto angle = [&] {
+        const Vec2 cabin = app.Find("/Wheel/Rim/Cat/Place").rect.center() - Vec2{0, 100} - hub;
+        return std::atan2(-cabin.y, cabin.x) * 180 / 3.14159265f;  // screen y runs down
+    };
+    const float before = angle();
+    app.Wait(1);
+    float turned = angle() - before;
+    if (turned > 180) turned -= 360;
+    if (turned < -180) turned += 360;
+    return turned;
+}
+
+TEST(Game5, AWrongCabinOrTheGroundSendsTheRiderHomeUnlockedWithoutAdvancing) {
+    drive::Driver app({.scene = "Game5"});
+    WaitForTheFirstPack(app);
+    const std::vector<Thing> riders = Waiting(app);
+    ASSERT_EQ(riders.size(), 2u);
+    const Thing& rider = riders.front();
+    const Vec2 home = At(app, rider);
+    for (const bool onTheGround : {false, true}) {
+        SCOPED_TRACE(onTheGround ? "ground" : "wrong cabin");
+        Carry(app, home, onTheGround ? Vec2{home.x + 300, home.y} : CabinFor(app, rider, false));
+        EXPECT_THAT(app.TakeSounds(), Contains(onTheGround ? "slide" : "wrong"));
+        app.Wait(1.2);
+        EXPECT_LT(glm::distance(At(app, rider), home), 2.f);
+        EXPECT_TRUE(rider->enabled());
+        EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(riders));
+    }
+    Carry(app, home, CabinFor(app, rider, true));
+    EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
+    app.Wait(1);
+    EXPECT_TRUE(rider->IsHandled());
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+// The riders stay aboard; the wheel keeps its slow turn through the last pack and then spins the other way, faster,
+// with its cabins still upright.
+TEST(Game5, AllEightRideAndOnlyThenDoesTheWheelSpinFastTheOtherWay) {
+    drive::Driver app({.scene = "Game5"});
+    WaitForTheFirstPack(app);
+    const Vec2 cabinSize = app.Find("/Wheel/Rim/Cat/Place").rect.size();
+    std::vector<Thing> seated;
+    for (int pack = 0; pack < 4; ++pack) {
+        SCOPED_TRACE(pack);
+        EXPECT_NEAR(TurnOverASecond(app), 5, 0.5);
+        const std::vector<Thing> riders = Waiting(app);
+        ASSERT_EQ(riders.size(), 2u);
+        for (const Thing& rider : riders) {
+            Carry(app, At(app, rider), CabinFor(app, rider, true));
+            app.Wait(0.8);
+            ASSERT_TRUE(rider->IsHandled());
+            seated.push_back(rider);
+        }
+        app.Wait(2.6);
+    }
+    EXPECT_NEAR(TurnOverASecond(app), -15, 0.5);
+    for (const Thing& rider : seated) {
+        EXPECT_THAT(rider->object().Path(), testing::StartsWith("/Wheel/Rim/" + rider->object().name + "/Seat/"));
+    }
+    const Vec2 nowSize = app.Find("/Wheel/Rim/Cat/Place").rect.size();
+    EXPECT_NEAR(nowSize.x, cabinSize.x, 2);
+    EXPECT_NEAR(nowSize.y, cabinSize.y, 2);
+    app.Wait(3);
+    EXPECT_NO_THROW(app.Find("EndGamePopup"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+// All the way round: every cabin stays big, wholly on screen and clear of the back button.
+TEST(Game5, RidersAndCabinsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
+    for (const auto [width, height] :
+         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Options options;
+        options.scene = "Game5";
+        options.engine.screenWidth = width;
+        options.engine.screenHeight = height;
+        drive::Driver app(options);
+        WaitForTheFirstPack(app);
+        const Rect back = app.Find("BackButton").rect;
+        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        const float least = 150.f * static_cast<float>(height) / 1080;
+        for (int step = 0; step < 8; ++step) {  // an eighth of a turn is 9 seconds
+            std::vector<Rect> touched;
+            for (const Thing& thing : Waiting(app)) touched.push_back(app.Find(thing->object().Path()).rect);
+            for (const drive::SeenObject& cabin : app.Objects("DropArea")) touched.push_back(cabin.rect);
+            ASSERT_EQ(touched.size(), 10u);
+            for (const Rect& rect : touched) {
+                EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
+                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
+                EXPECT_FALSE(rect.Overlaps(back));
+            }
+            app.Wait(1.2);
+        }
+    }
+}
+
+TEST(Game5, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
+    Stage stage;
+    const std::string scene = *Assets::Get().ReadText("scenes/Game5.yaml");
+    auto changed = [&](const std::string& from, const std::string& to) {
+        std::string copy = scene;
+        const size_t at = copy.find(from);
+        if (at == std::string::npos) throw std::runtime_error("no " + from);
+        return copy.replace(at, from.size(), to);
+    };
+    EXPECT_NO_THROW(stage.Open(scene, "Game5"));
+    const std::pair<std::string, const char*> broken[] = {
+        {changed("items: [/Ground/Left/Cat, /Ground/Right/Dog]", "items: []"), "has no items"},
+        {changed("rider: /Ground/Left/Cat}", "rider: /Ground/Right/Dog}"), "could never be placed"},
+        {changed("Rotator: {speed: 5}", ""), "needs a Rotator"},
+        {changed("RotationIncreaser: {respawner: /Game/Spawner}", "RotationIncreaser: {}"), "respawner"},
+    };
+    for (const auto& [data, reason] : broken) {
+        SCOPED_TRACE(reason);
+        EXPECT_THAT([&] { stage.Open(data, "Game5"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
+    }
+}
+
+}  // namespace
