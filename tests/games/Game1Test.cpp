@@ -10,9 +10,11 @@
 #include "engine/scene/World.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
+#include "games/DragPlay.h"
 #include "support/Stage.h"
 
 using namespace engine;
+using namespace drag_play;
 using Quillo::DragAndDropSystem::DraggableElement;
 using Quillo::DragAndDropSystem::DropArea;
 using testing::Contains;
@@ -20,46 +22,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 namespace {
-
-/// Things are known by their component: a lifted thing moves to another parent, and so to another path.
-using Thing = Ref<DraggableElement>;
-
-/// The things of the pack in play that are still to be placed.
-std::vector<Thing> Waiting(const drive::Driver& app) {
-    std::vector<Thing> things;
-    for (const drive::SeenObject& seen : app.Objects("DraggableElement")) {
-        auto& thing = World::Get().Find(seen.path)->Require<DraggableElement>();
-        if (thing.IsSpawned() && !thing.IsHandled()) things.emplace_back(&thing);
-    }
-    return things;
-}
-
-/// The centre on screen of a shown place that takes the thing (`right`) or does not.
-Vec2 PlaceFor(const drive::Driver& app, const Thing& thing, bool right) {
-    for (const drive::SeenObject& seen : app.Objects("DropArea")) {
-        const auto& takes = World::Get().Find(seen.path)->Require<DropArea>().availableItemsForDrop;
-        if ((!takes.empty() && takes.front() == thing) == right) return seen.rect.center();
-    }
-    throw std::runtime_error("no such place");
-}
-
-/// A finger that carries the thing there and stays a moment before it lifts, as a child's does.
-void Carry(drive::Driver& app, Vec2 from, Vec2 to) {
-    app.Down(0, from);
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step) app.Move(0, from + (to - from) * (static_cast<float>(step) / kSteps));
-    app.Wait(0.4);
-    app.Up(0);
-}
-
-Vec2 At(const drive::Driver& app, const Thing& thing) {
-    return app.Find(thing->object().Path()).rect.center();
-}
-
-void WaitForTheFirstPack(drive::Driver& app) {
-    app.Wait(1.5);
-    app.TakeSounds();
-}
 
 TEST(Game1, AWrongPlaceOrTheGrassSendsTheThingHomeUnlockedWithoutAdvancing) {
     drive::Driver app({.scene = "Game1"});
@@ -124,27 +86,13 @@ TEST(Game1, APlacedPackLeavesAndTheNextComesUntilFourHavePlayed) {
 }
 
 TEST(Game1, ThingsAndPlacesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] :
-         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+    for (const auto [width, height] : kScreens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Options options;
-        options.scene = "Game1";
-        options.engine.screenWidth = width;
-        options.engine.screenHeight = height;
-        drive::Driver app(options);
+        drive::Driver app(OnScreen("Game1", width, height));
         WaitForTheFirstPack(app);
-        const Rect back = app.Find("BackButton").rect;
-        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        const float least = 150.f * static_cast<float>(height) / 1080;
-        std::vector<Rect> touched;
-        for (const Thing& thing : Waiting(app)) touched.push_back(app.Find(thing->object().Path()).rect);
-        for (const drive::SeenObject& place : app.Objects("DropArea")) touched.push_back(place.rect);
+        const std::vector<Rect> touched = ThingsAndPlaces(app);
         ASSERT_EQ(touched.size(), 6u);
-        for (const Rect& rect : touched) {
-            EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-            EXPECT_FALSE(rect.Overlaps(back));
-        }
+        ExpectTouchable(app, touched, width, height);
     }
 }
 

@@ -10,9 +10,11 @@
 #include "engine/scene/World.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
+#include "games/DragPlay.h"
 #include "support/Stage.h"
 
 using namespace engine;
+using namespace drag_play;
 using Quillo::DragAndDropSystem::DraggableElement;
 using Quillo::DragAndDropSystem::DropArea;
 using testing::Contains;
@@ -20,49 +22,11 @@ using testing::IsEmpty;
 
 namespace {
 
-/// Garments are known by their component: a lifted one moves to another parent, and so to another path.
-using Thing = Ref<DraggableElement>;
-
-std::vector<Thing> Waiting(const drive::Driver& app) {
-    std::vector<Thing> things;
-    for (const drive::SeenObject& seen : app.Objects("DraggableElement")) {
-        auto& thing = World::Get().Find(seen.path)->Require<DraggableElement>();
-        if (thing.IsSpawned() && !thing.IsHandled()) things.emplace_back(&thing);
-    }
-    return things;
-}
-
-/// The centre on screen of a suitcase that takes the garment (`right`) or of one that does not.
-Vec2 CaseFor(const drive::Driver& app, const Thing& thing, bool right) {
-    for (const drive::SeenObject& seen : app.Objects("DropArea")) {
-        const auto& takes = World::Get().Find(seen.path)->Require<DropArea>().availableItemsForDrop;
-        if ((std::ranges::find(takes, thing) != takes.end()) == right) return seen.rect.center();
-    }
-    throw std::runtime_error("no such suitcase");
-}
-
-Vec2 At(const drive::Driver& app, const Thing& thing) {
-    return app.Find(thing->object().Path()).rect.center();
-}
-
-void Carry(drive::Driver& app, Vec2 from, Vec2 to) {
-    app.Down(0, from);
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step) app.Move(0, from + (to - from) * (static_cast<float>(step) / kSteps));
-    app.Wait(0.4);
-    app.Up(0);
-}
-
 drive::Driver Open(uint32_t seed = 1) {
     drive::Options options;
     options.scene = "Game7";
     options.engine.seed = seed;
     return drive::Driver(options);
-}
-
-void WaitForTheFirstPack(drive::Driver& app) {
-    app.Wait(1.5);
-    app.TakeSounds();
 }
 
 /// Where in its suitcase a packed garment lies, in world units from the suitcase's middle.
@@ -81,14 +45,14 @@ TEST(Game7, AWrongSuitcaseOrTheFloorSendsTheGarmentHomeUnlockedWithoutAdvancing)
     const Vec2 home = At(app, garment);
     for (const bool onTheFloor : {false, true}) {
         SCOPED_TRACE(onTheFloor ? "floor" : "wrong suitcase");
-        Carry(app, home, onTheFloor ? Vec2{home.x + 250, home.y - 250} : CaseFor(app, garment, false));
+        Carry(app, home, onTheFloor ? Vec2{home.x + 250, home.y - 250} : PlaceFor(app, garment, false));
         EXPECT_THAT(app.TakeSounds(), Contains(onTheFloor ? "slide" : "wrong"));
         app.Wait(1.2);
         EXPECT_LT(glm::distance(At(app, garment), home), 2.f);
         EXPECT_TRUE(garment->enabled());
         EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(garments));
     }
-    Carry(app, home, CaseFor(app, garment, true));
+    Carry(app, home, PlaceFor(app, garment, true));
     EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
     app.Wait(1);
     EXPECT_TRUE(garment->IsHandled());
@@ -111,7 +75,7 @@ TEST(Game7, TheFirstOfTheSweaterAndTheJeansLiesWhereTheJeansWereToGoAndAllStaysP
             for (const Thing& garment : garments) {
                 const std::string kind = garment->object().name;
                 if (first.empty() && (kind == "Sweater" || kind == "Jeans")) first = kind;
-                Carry(app, At(app, garment), CaseFor(app, garment, true));
+                Carry(app, At(app, garment), PlaceFor(app, garment, true));
                 app.Wait(0.8);
                 ASSERT_TRUE(garment->IsHandled()) << pack << " " << garment->object().Path();
                 packed.push_back(garment);
@@ -136,27 +100,13 @@ TEST(Game7, TheFirstOfTheSweaterAndTheJeansLiesWhereTheJeansWereToGoAndAllStaysP
 }
 
 TEST(Game7, GarmentsAndSuitcasesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] :
-         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+    for (const auto [width, height] : kScreens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Options options;
-        options.scene = "Game7";
-        options.engine.screenWidth = width;
-        options.engine.screenHeight = height;
-        drive::Driver app(options);
+        drive::Driver app(OnScreen("Game7", width, height));
         app.Wait(1.5);
-        const Rect back = app.Find("BackButton").rect;
-        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        const float least = 150.f * static_cast<float>(height) / 1080;
-        std::vector<Rect> touched;
-        for (const Thing& thing : Waiting(app)) touched.push_back(app.Find(thing->object().Path()).rect);
-        for (const drive::SeenObject& suitcase : app.Objects("DropArea")) touched.push_back(suitcase.rect);
+        const std::vector<Rect> touched = ThingsAndPlaces(app);
         ASSERT_EQ(touched.size(), 6u);
-        for (const Rect& rect : touched) {
-            EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-            EXPECT_FALSE(rect.Overlaps(back));
-        }
+        ExpectTouchable(app, touched, width, height);
     }
 }
 

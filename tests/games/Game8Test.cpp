@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "games/SortingPlay.h"
+#include "games/DragPlay.h"
 
 using namespace engine;
-using namespace sorting;
+using namespace drag_play;
 using testing::Contains;
 using testing::IsEmpty;
 
@@ -27,11 +27,6 @@ std::string Bear(const std::string& size) {
 }
 Vec2 BearAt(const drive::Driver& app, const std::string& size) {
     return PlaceAt(app, Bear(size) + "/Place");
-}
-
-void WaitForTheFirstPack(drive::Driver& app) {
-    app.Wait(1.5);
-    app.TakeSounds();
 }
 
 TEST(Game8, AThingLooksSmallMiddleOrBigOnScreenInTheOrderOfItsBear) {
@@ -101,27 +96,13 @@ TEST(Game8, EachBearTakesTheThingOfItsSizeForFourKindsAndPutsThemAway) {
 }
 
 TEST(Game8, ThingsAndBearsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] :
-         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+    for (const auto [width, height] : kScreens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Options options;
-        options.scene = "Game8";
-        options.engine.screenWidth = width;
-        options.engine.screenHeight = height;
-        drive::Driver app(options);
+        drive::Driver app(OnScreen("Game8", width, height));
         WaitForTheFirstPack(app);
-        const Rect back = app.Find("BackButton").rect;
-        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        const float least = 150.f * static_cast<float>(height) / 1080;
-        std::vector<Rect> touched;
-        for (const Thing& thing : Waiting(app)) touched.push_back(app.Find(thing->object().Path()).rect);
-        for (const drive::SeenObject& place : app.Objects("DropArea")) touched.push_back(place.rect);
+        const std::vector<Rect> touched = ThingsAndPlaces(app);
         ASSERT_EQ(touched.size(), 6u);
-        for (const Rect& rect : touched) {
-            EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-            EXPECT_FALSE(rect.Overlaps(back));
-        }
+        ExpectTouchable(app, touched, width, height);
     }
 }
 
