@@ -10,53 +10,17 @@
 #include "engine/scene/World.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
+#include "games/DragPlay.h"
 #include "support/Stage.h"
 
 using namespace engine;
+using namespace drag_play;
 using Quillo::DragAndDropSystem::DraggableElement;
 using Quillo::DragAndDropSystem::DropArea;
 using testing::Contains;
 using testing::IsEmpty;
 
 namespace {
-
-/// Riders are known by their component: a lifted one moves to another parent, and so to another path.
-using Thing = Ref<DraggableElement>;
-
-std::vector<Thing> Waiting(const drive::Driver& app) {
-    std::vector<Thing> things;
-    for (const drive::SeenObject& seen : app.Objects("DraggableElement")) {
-        auto& thing = World::Get().Find(seen.path)->Require<DraggableElement>();
-        if (thing.IsSpawned() && !thing.IsHandled()) things.emplace_back(&thing);
-    }
-    return things;
-}
-
-/// Where on screen the cabin that takes the rider (`right`) or another one is now.
-Vec2 CabinFor(const drive::Driver& app, const Thing& thing, bool right) {
-    for (const drive::SeenObject& seen : app.Objects("DropArea")) {
-        const auto& takes = World::Get().Find(seen.path)->Require<DropArea>().availableItemsForDrop;
-        if ((std::ranges::find(takes, thing) != takes.end()) == right) return seen.rect.center();
-    }
-    throw std::runtime_error("no such cabin");
-}
-
-Vec2 At(const drive::Driver& app, const Thing& thing) {
-    return app.Find(thing->object().Path()).rect.center();
-}
-
-void Carry(drive::Driver& app, Vec2 from, Vec2 to) {
-    app.Down(0, from);
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step) app.Move(0, from + (to - from) * (static_cast<float>(step) / kSteps));
-    app.Wait(0.4);
-    app.Up(0);
-}
-
-void WaitForTheFirstPack(drive::Driver& app) {
-    app.Wait(1.5);
-    app.TakeSounds();
-}
 
 /// How far the wheel turns over a second, in degrees anticlockwise on screen, by where a cabin hangs from the rim,
 /// seen from the hub. A cabin hangs a world unit, 100 pixels of a screen 1080 high, below its hook.
@@ -83,14 +47,14 @@ TEST(Game5, AWrongCabinOrTheGroundSendsTheRiderHomeUnlockedWithoutAdvancing) {
     const Vec2 home = At(app, rider);
     for (const bool onTheGround : {false, true}) {
         SCOPED_TRACE(onTheGround ? "ground" : "wrong cabin");
-        Carry(app, home, onTheGround ? Vec2{home.x + 300, home.y} : CabinFor(app, rider, false));
+        Carry(app, home, onTheGround ? Vec2{home.x + 300, home.y} : PlaceFor(app, rider, false));
         EXPECT_THAT(app.TakeSounds(), Contains(onTheGround ? "slide" : "wrong"));
         app.Wait(1.2);
         EXPECT_LT(glm::distance(At(app, rider), home), 2.f);
         EXPECT_TRUE(rider->enabled());
         EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(riders));
     }
-    Carry(app, home, CabinFor(app, rider, true));
+    Carry(app, home, PlaceFor(app, rider, true));
     EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
     app.Wait(1);
     EXPECT_TRUE(rider->IsHandled());
@@ -110,7 +74,7 @@ TEST(Game5, AllEightRideAndOnlyThenDoesTheWheelSpinFastTheOtherWay) {
         const std::vector<Thing> riders = Waiting(app);
         ASSERT_EQ(riders.size(), 2u);
         for (const Thing& rider : riders) {
-            Carry(app, At(app, rider), CabinFor(app, rider, true));
+            Carry(app, At(app, rider), PlaceFor(app, rider, true));
             app.Wait(0.8);
             ASSERT_TRUE(rider->IsHandled());
             seated.push_back(rider);
@@ -131,28 +95,14 @@ TEST(Game5, AllEightRideAndOnlyThenDoesTheWheelSpinFastTheOtherWay) {
 
 // All the way round: every cabin stays big, wholly on screen and clear of the back button.
 TEST(Game5, RidersAndCabinsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] :
-         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
+    for (const auto [width, height] : kScreens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Options options;
-        options.scene = "Game5";
-        options.engine.screenWidth = width;
-        options.engine.screenHeight = height;
-        drive::Driver app(options);
+        drive::Driver app(OnScreen("Game5", width, height));
         WaitForTheFirstPack(app);
-        const Rect back = app.Find("BackButton").rect;
-        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        const float least = 150.f * static_cast<float>(height) / 1080;
         for (int step = 0; step < 8; ++step) {  // an eighth of a turn is 9 seconds
-            std::vector<Rect> touched;
-            for (const Thing& thing : Waiting(app)) touched.push_back(app.Find(thing->object().Path()).rect);
-            for (const drive::SeenObject& cabin : app.Objects("DropArea")) touched.push_back(cabin.rect);
+            const std::vector<Rect> touched = ThingsAndPlaces(app);
             ASSERT_EQ(touched.size(), 10u);
-            for (const Rect& rect : touched) {
-                EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
-                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-                EXPECT_FALSE(rect.Overlaps(back));
-            }
+            ExpectTouchable(app, touched, width, height);
             app.Wait(1.2);
         }
     }
