@@ -202,6 +202,29 @@ TEST_F(CommonDrag, AShelfWhereNothingFitsScalesInOneItem) {
     EXPECT_EQ(twin->sprite().color.a, 1);
 }
 
+TEST_F(CommonDrag, TheHintLeavesOutThingsThatHaveNoPlaceYet) {
+    Open();
+    auto& hints = stage.Get<HintManager>("Hints");
+    const HintController& hand = *HintController::Instance();
+    CommonDraggableElement& placeless = item().object().Copy(&game().object()).Require<CommonDraggableElement>();
+    placeless.slotObjects.clear();
+    placeless.object().SetPosition(Vec3(-4, 3, 0));
+    stage.Frames(1);
+
+    // Only the thing without a place: no hint, and no throw.
+    hints.ChooseToShowDragHint(ElementList{placeless});
+    stage.Wait(9);
+    EXPECT_FALSE(hand.PointedAt());
+
+    // Beside one with a place, the hint always shows that one, whichever it draws.
+    for (int spell = 0; spell < 4; ++spell) {
+        hints.ChooseToShowDragHint(ElementList{placeless, item()});
+        stage.Wait(8.5f);
+        ASSERT_TRUE(hand.PointedAt());
+        EXPECT_TRUE(Near(hand.PointedAt().value(), kHome));
+    }
+}
+
 TEST_F(CommonDrag, TheHintShowsTheDragAfterEveryIdleSpellUntilNothingIsLeft) {
     Open();
     auto& hints = stage.Get<HintManager>("Hints");

@@ -68,13 +68,13 @@ void HintManager::ChooseToShowDragHint(const std::vector<Ref<Object>>& draggable
 }
 
 void HintManager::ArmDrag(ElementList elements) {
-    std::erase_if(elements, [](const auto& element) { return element->IsInstalled(); });
+    // A thing with no place yet, as between two rounds or while it waits for one, is not one to hint at.
+    std::erase_if(elements, [](const auto& element) { return element->IsInstalled() || element->slotObjects.empty(); });
     if (elements.empty()) {
         StopHint();
         return;
     }
     const CommonDraggableElement& chosen = *AnyOf(elements);
-    if (chosen.slotObjects.empty()) throw std::runtime_error(chosen.Label() + " has no slot to hint at");
     from = chosen.object();
     to = AnyOf(chosen.slotObjects);
     StartHint();
