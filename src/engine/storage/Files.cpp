@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,11 +24,26 @@ constexpr size_t kLongestName = 240;  // bytes; leaves room for an extension wit
     throw std::system_error(errno, std::generic_category(), "Cannot write " + path);
 }
 
+/// Drafts that a killed or crashed run left behind. A draft being written changes all the time, so one untouched
+/// for an hour belongs to no running write.
+void RemoveStaleDrafts(const fs::path& folder) {
+    constexpr auto kStale = std::chrono::hours(1);
+    std::error_code ignored;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(folder, ignored), end; !ignored && entry != end; entry.increment(ignored)) {
+        if (!entry->path().filename().string().starts_with(".draft-") || !entry->is_regular_file(ignored)) continue;
+        const auto changed = entry->last_write_time(ignored);
+        if (!ignored && now - changed > kStale) fs::remove(entry->path(), ignored);
+        ignored.clear();
+    }
+}
+
 }  // namespace
 
 PendingFile::PendingFile(std::string target) : path(std::move(target)) {
     const fs::path folder = fs::path(path).parent_path();
     files::CreateFolder(folder);
+    RemoveStaleDrafts(folder);
     draftPath = folder / ".draft-XXXXXX";
     descriptor = mkostemp(draftPath.data(), O_CLOEXEC);
     if (descriptor < 0) ThrowCannotWrite(path);

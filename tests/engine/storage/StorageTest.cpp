@@ -117,6 +117,22 @@ TEST_F(StorageTest, NothingLeadsOutOfTheDataFolder) {
     EXPECT_TRUE(files::Exists(outside + "/precious"));
 }
 
+TEST_F(StorageTest, AWriteClearsTheDraftsThatAKilledRunLeftInItsFolder) {
+    namespace fs = std::filesystem;
+    const std::string folder = DataFolder::Get().Path("shelf");
+    files::Write(folder + "/.draft-old", std::string(1000, 'x'));
+    files::Write(folder + "/.draft-new", "being written");
+    files::Write(folder + "/old.png", "kept");
+    for (const char* name : {"/.draft-old", "/old.png"}) {
+        fs::last_write_time(folder + name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    files::Write(folder + "/a.png", "x");
+    EXPECT_FALSE(fs::exists(folder + "/.draft-old"));
+    EXPECT_TRUE(files::Exists(folder + "/.draft-new"));  // may belong to a write still going on
+    EXPECT_EQ(files::Read(folder + "/old.png"), "kept");
+    EXPECT_EQ(files::Read(folder + "/a.png"), "x");
+}
+
 TEST(Encoding, Base64KeepsBinaryAndRefusesJunk) {
     const std::string bytes("\0\1\xff\xfe", 4);
     EXPECT_EQ(ToBase64(bytes), "AAH//g==");
