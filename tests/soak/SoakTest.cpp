@@ -36,9 +36,9 @@ std::vector<std::string> Places() {
     return places;
 }
 
-int Seeds() {
-    const char* text = std::getenv("ORVEL_SOAK_SEEDS");
-    return text ? std::atoi(text) : 50;
+int Setting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
 }
 
 class Soak : public testing::TestWithParam<std::string> {
@@ -53,7 +53,8 @@ protected:
 
 TEST_P(Soak, HoldsUpUnderMashingBackPauseAndTurning) {
     const std::string& place = GetParam();
-    for (int seed = 1; seed <= Seeds(); ++seed) {
+    const int first = Setting("ORVEL_SOAK_FIRST_SEED", 1);
+    for (int seed = first; seed < first + Setting("ORVEL_SOAK_SEEDS", 50); ++seed) {
         const Screen screen = kScreens[seed % std::size(kScreens)];
         SCOPED_TRACE(testing::Message() << "seed " << seed << " at " << screen.width << "x" << screen.height);
         drive::Options options;
@@ -87,10 +88,14 @@ TEST_P(Soak, HoldsUpUnderMashingBackPauseAndTurning) {
             }
             ASSERT_THAT(app.TakeErrors(), IsEmpty()) << "round " << round;
         }
-        // Whatever it was doing, the back key still leads out of it.
-        if (app.scene() == place && place != "MainMenu" && !play::GameHasEnded(app)) {
+        // Whatever it was doing, the back key still leads out of it, once it has closed what is open over it (the
+        // gate, a pop-up).
+        for (int press = 0; press < 3 && app.scene() == place && place != "MainMenu" && !play::GameHasEnded(app);
+             ++press) {
             app.Back();
             app.Wait(3);
+        }
+        if (place != "MainMenu" && !play::GameHasEnded(app)) {
             EXPECT_NE(app.scene(), place) << "the back key no longer leads out";
         }
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
