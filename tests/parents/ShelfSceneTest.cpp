@@ -179,6 +179,24 @@ TEST_F(ShelfSceneTest, EachScreenGetsItsDesign) {
     }
 }
 
+TEST(ShelfSceneWithoutCatalogue, ShowsNoEmptyBannerOnAnyScreen) {
+    for (const Vec2 size : {Vec2(2048, 1536), Vec2(1080, 2400), Vec2(2400, 1080)}) {
+        SCOPED_TRACE(size.x);
+        drive::Options options;
+        options.scene = "ShelfScene";
+        options.engine.screenWidth = static_cast<int>(size.x);
+        options.engine.screenHeight = static_cast<int>(size.y);
+        drive::Driver app(options);
+        app.Wait(0.5);
+        for (const char* banner : {"Banner", "BannerWide", "BannerTall"}) {
+            for (const drive::SeenObject& seen : app.Objects("ShelfItem")) {
+                EXPECT_FALSE(seen.path.ends_with(std::string("/") + banner)) << seen.path;
+            }
+        }
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(ShelfSceneTest, AButtonTakesOneTapASecondAndTilesReportTheirPlaces) {
     drive::Driver app(AppOptions(server));
     ASSERT_TRUE(app.WaitUntil([] { return *ShelfData::isAllShelfItemsDownloaded; }, 20));

@@ -90,6 +90,8 @@ void ShelfScene::LoadAllShelfItems() {
         LoadImageAndSetupWithTexture(app, shown ? ItemType::SmallBanner : ItemType::BigBanner);
         shown = true;
     }
+    // A banner without its app's picture would be an empty card.
+    if (bigBanner && !bigBannerFilled) bigBanner->SetActive(false);
 }
 
 void ShelfScene::LoadImageAndSetupWithTexture(const ShelfEntry& app, ItemType itemType) {
@@ -109,6 +111,7 @@ void ShelfScene::LoadImageAndSetupWithTexture(const ShelfEntry& app, ItemType it
         tile = copy.Get<ShelfItem>();
     }
     if (!tile) return;
+    if (big) bigBannerFilled = true;
     tile->SetItemInfo(std::move(picture), *app);
     tile->SetItemType(itemType);
     tile->OnItemClick.Subscribe(this, [this](bool canOpenApp, const std::string& bundleId, const std::string& url) {

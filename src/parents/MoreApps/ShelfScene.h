@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     std::shared_ptr<engine::Clip> clickSound;
     int counter = 0;
+    bool bigBannerFilled = false;
     std::vector<ShelfEntry> shelfItems;
     bool _isFirstClick = true;
     std::unique_ptr<NativeStore::AppStoreHandler> _appStoreBridge;  // never made here; disposed when set
