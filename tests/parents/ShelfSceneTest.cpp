@@ -179,7 +179,7 @@ TEST_F(ShelfSceneTest, EachScreenGetsItsDesign) {
     }
 }
 
-TEST(ShelfSceneWithoutCatalogue, ShowsNoEmptyBannerOnAnyScreen) {
+TEST(ShelvesWithoutCatalogue, ShowNoEmptyBannerOnAnyScreen) {
     for (const Vec2 size : {Vec2(2048, 1536), Vec2(1080, 2400), Vec2(2400, 1080)}) {
         SCOPED_TRACE(size.x);
         drive::Options options;
@@ -195,6 +195,10 @@ TEST(ShelfSceneWithoutCatalogue, ShowsNoEmptyBannerOnAnyScreen) {
         }
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
     }
+    drive::Driver app({.scene = "ParentsShelf"});
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Objects("ShelfItem").empty());
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
 TEST_F(ShelfSceneTest, AButtonTakesOneTapASecondAndTilesReportTheirPlaces) {
@@ -250,8 +254,9 @@ TEST_F(ShelfSceneTest, TheParentsShelfShowsTheOrderedCatalogueOpensItsAppsAndClo
     const int afterOpening = Prefs::Get().GetInt("score_org.example.farm");
     EXPECT_EQ(afterOpening, farm + 3);
 
-    // Closing after an opening changes no score; closing without one moves the first app down.
-    World::Get().Find("/Canvas/Shelf")->Get<Orvel::MoreApps::ShelfForParents>()->OnCloseButtonPresses();
+    // Closing after an opening changes no score; closing without one moves the first app down. The back key closes
+    // it as the close button does.
+    app.Back();
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 2));
     EXPECT_EQ(Prefs::Get().GetInt("score_org.example.farm"), afterOpening);
     World::Get().LoadScene("ParentsShelf");

@@ -1,5 +1,6 @@
 #include "parents/MoreApps/ShelfItem.h"
 
+#include "core/BackButton/EscapeButtonClickHandler.h"
 #include "core/Helpers/ActionsUtils.h"
 #include "core/NativeBindings/MyNativeBindings.h"
 #include "engine/locale/Localization.h"
@@ -15,6 +16,8 @@ using OVToolkitUtilities::NativeBindings::MyNativeBindings;
 
 ENGINE_COMPONENT(Orvel::MoreApps::ShelfItem, "ShelfItem");
 ENGINE_COMPONENT(Orvel::MoreApps::ShelfForParents, "ShelfForParents");
+
+using Orvel::core_utils::BackButton::EscapeButtonClickHandler;
 
 namespace Orvel::MoreApps {
 
@@ -115,7 +118,11 @@ void ShelfForParents::Describe(Fields<ShelfForParents>& fields) {
 
 void ShelfForParents::OnStart() {
     if (loadingLayer) loadingLayer->SetActive(false);
+    // The back key leaves as the close button does.
+    EscapeButtonClickHandler::Subscribe(this, [this] { OnCloseButtonPresses(); });
     shelfItems = ShelfData::ShelfRotationLogic();
+    // With no app to show, the banner would be an empty card.
+    if (shelfItems.empty()) bigBannerTemplate->SetActive(false);
     for (size_t index = 0; index < shelfItems.size(); ++index) {
         if (index == 0) {
             Start(LoadBigBanner(shelfItems[index]));
@@ -131,6 +138,7 @@ Routine ShelfForParents::LoadBigBanner(ShelfEntry entry) {
     std::shared_ptr<Picture> banner = LoadShelfPicture(entry->banner);
     if (!banner) {
         LogError("The banner of " + entry->bundleId + " cannot be read");
+        bigBannerTemplate->SetActive(false);
         co_return;
     }
     if (ShelfItem* tile = bigBannerTemplate->Get<ShelfItem>()) {
