@@ -198,6 +198,7 @@ std::vector<std::unique_ptr<Object>> Blueprint::Build() const {
         std::erase_if(fields.items, [](const Data& field) { return field.key == "enabled"; });
         ComponentType::Of(component)->fields().Read(dynamic_cast<void*>(&component), fields, resolver);
     });
+    forEachComponent([](Component& component, const Data&) { component.OnLoad(); });
     forEachComponent([](const Component& component, const Data&) { component.Check(); });
     if (ActiveConfig::Exists() && Config::Get().editor) {
         forEachComponent([](const Component& component, const Data&) {

@@ -46,6 +46,9 @@ public:
     void StopRoutines();
 
 protected:
+    /// Once, when every component of the scene has its fields and before any is checked: for a component that
+    /// completes the data of others. Throwing refuses the whole scene.
+    virtual void OnLoad() {}
     /// Throws when the loaded fields break this component's needs, which refuses the whole scene.
     virtual void Check() const {}
     /// Once, when the object is first active, enabled or not.
