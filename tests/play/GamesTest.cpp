@@ -31,7 +31,7 @@ const Game kGames[] = {
     {"Game30", {k5by4, k4by3, k16by9, k20by9}, 240}, {"Game8", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game14", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game10", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game7", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game5", {k5by4, k4by3, k16by9, k20by9}, 180},
-    {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},
+    {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 180},
 };
 
 drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {

@@ -1,0 +1,138 @@
+// Game 11 through the screen: the bubble over Orvel asks for a thing, and only that kind goes into his truck.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "drive/Driver.h"
+#include "engine/base/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "games/DragPlay.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using namespace drag_play;
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+/// The thing the bubble shows now, by its picture's name.
+std::string Asked() {
+    return World::Get().Find("/Car/Bubble/Card/Icon")->Require<Image>().picture->name();
+}
+
+/// Whether the thing is of the kind whose picture the bubble shows, as a child sees it.
+bool IsOfKind(const Thing& thing, const std::string& kind) {
+    return thing->object().Require<Sprite>().picture->name() == kind + "~shadow";
+}
+
+Thing OneThat(const drive::Driver& app, bool asked) {
+    for (const Thing& thing : Waiting(app))
+        if (IsOfKind(thing, Asked()) == asked) return thing;
+    throw std::runtime_error("no such thing");
+}
+
+/// The truck has driven in, parked, and its first things have come.
+void WaitForTheTruck(drive::Driver& app) {
+    app.Wait(3.5);
+    app.TakeSounds();
+}
+
+TEST(Game11, AnotherKindGoesHomeUnlockedAndTheAskedKindIsLoadedAndAnswered) {
+    drive::Driver app({.scene = "Game11"});
+    WaitForTheTruck(app);
+    ASSERT_EQ(Waiting(app).size(), 4u);
+    const std::string asked = Asked();
+    const Thing wrong = OneThat(app, false);
+    const Vec2 home = At(app, wrong);
+    for (int attempt = 0; attempt < 2; ++attempt) {  // shaken home, and then free to be carried again
+        Carry(app, home, PlaceAt(app, "/Car/Bed"));
+        EXPECT_THAT(app.TakeSounds(), Contains("wrong"));
+        app.Wait(1.2);
+        EXPECT_LT(glm::distance(At(app, wrong), home), 2.f);
+        EXPECT_TRUE(wrong->enabled());
+        EXPECT_FALSE(wrong->IsHandled());
+        EXPECT_EQ(Asked(), asked);
+        EXPECT_EQ(Waiting(app).size(), 4u);
+    }
+    const Thing right = OneThat(app, true);
+    Carry(app, At(app, right), PlaceAt(app, "/Car/Bed"));
+    EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
+    app.Wait(1);
+    EXPECT_TRUE(right->IsHandled());
+    EXPECT_TRUE(RestsIn(right, "/Car/Load"));
+    EXPECT_NE(Asked(), asked);
+    EXPECT_EQ(Waiting(app).size(), 3u);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST(Game11, TwoLoadsOfFourEachAskedOnceThenTheTruckDrivesOffToTheEnd) {
+    drive::Driver app({.scene = "Game11"});
+    WaitForTheTruck(app);
+    std::set<std::string> asked;
+    for (int half = 0; half < 2; ++half) {
+        SCOPED_TRACE(half);
+        for (int thing = 0; thing < 4; ++thing) {
+            EXPECT_TRUE(asked.insert(Asked()).second) << Asked();
+            const Thing right = OneThat(app, true);
+            Carry(app, At(app, right), PlaceAt(app, "/Car/Bed"));
+            app.Wait(1);
+            EXPECT_TRUE(RestsIn(right, "/Car/Load"));
+        }
+        EXPECT_THAT(app.TakeSounds(), Contains("success"));
+        EXPECT_TRUE(Waiting(app).empty());
+        EXPECT_THROW(app.Find("EndGamePopup"), std::exception);
+        app.Wait(7.5);
+    }
+    EXPECT_EQ(asked.size(), 8u);
+    // The first load was unloaded out of sight; the second rode away with the truck.
+    Object& load = *World::Get().Find("/Car/Load");
+    EXPECT_EQ(load.GetAllBelow<Quillo::DragAndDropSystem::DraggableElement>(true).size(), 8u);
+    EXPECT_EQ(load.GetAllBelow<Quillo::DragAndDropSystem::DraggableElement>().size(), 4u);
+    EXPECT_NO_THROW(app.Find("EndGamePopup"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST(Game11, ThingsAndTheTruckAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
+    for (const auto [width, height] : kScreens) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver app(OnScreen("Game11", width, height));
+        WaitForTheTruck(app);
+        std::vector<Rect> touched = ThingsAndPlaces(app);
+        ASSERT_EQ(touched.size(), 5u);
+        touched.push_back(app.Find("/Car/Bubble/Card").rect);  // seen, if not touched
+        ExpectTouchable(app, touched, width, height);
+    }
+}
+
+TEST(Game11, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
+    Stage stage;
+    const std::string scene = *Assets::Get().ReadText("scenes/Game11.yaml");
+    auto changed = [&](const std::string& from, const std::string& to) {
+        std::string copy = scene;
+        const size_t at = copy.find(from);
+        if (at == std::string::npos) throw std::runtime_error("no " + from);
+        return copy.replace(at, from.size(), to);
+    };
+    EXPECT_NO_THROW(stage.Open(scene, "Game11"));
+    const std::pair<std::string, const char*> broken[] = {
+        {changed("packs: [/Game/Packs/Trip, /Game/Packs/Picnic]", "packs: [/Game/Packs/Trip]"), "two packs"},
+        {changed("items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon], onPack",
+                 "items: [], onPack"),
+         "has no items"},
+        {changed("availableItemsForDrop: [/Verge/A/Luggage, ", "availableItemsForDrop: ["), "could never be placed"},
+        {changed("gameSystem: ../Target, items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon, "
+                 "/Verge/A/Apple, /Verge/B/Banana, /Verge/C/Sandwich, /Verge/D/Melon]",
+                 "gameSystem: ../Target, items: []"),
+         "to be loaded with"},
+        {changed("requestedElementsCount: 8", "requestedElementsCount: 9"), "icons"},
+    };
+    for (const auto& [data, reason] : broken) {
+        SCOPED_TRACE(reason);
+        EXPECT_THAT([&] { stage.Open(data, "Game11"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
+    }
+}
+
+}  // namespace
