@@ -95,6 +95,21 @@ TEST(Game11, TwoLoadsOfFourEachAskedOnceThenTheTruckDrivesOffToTheEnd) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+TEST(Game11, OrvelAnswersATapWithHisSoundAndTheGameGoesOn) {
+    drive::Driver app({.scene = "Game11"});
+    WaitForTheTruck(app);
+    const std::string asked = Asked();
+    app.Tap(app.Find("/Car/Driver/Orvel").rect.center());
+    EXPECT_THAT(app.TakeSounds(), Contains("orvel-joy"));
+    app.Wait(1.5);
+    EXPECT_EQ(Asked(), asked);
+    const Thing right = OneThat(app, true);
+    Carry(app, At(app, right), PlaceAt(app, "/Car/Bed"));
+    app.Wait(1);
+    EXPECT_TRUE(RestsIn(right, "/Car/Load"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(Game11, ThingsAndTheTruckAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
     for (const auto [width, height] : kScreens) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
