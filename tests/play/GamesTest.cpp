@@ -32,7 +32,7 @@ const Game kGames[] = {
     {"Game14", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game10", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game7", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game5", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 180},
-    {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180},
+    {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game9", {k5by4, k4by3, k16by9, k20by9}, 180},
 };
 
 drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {
