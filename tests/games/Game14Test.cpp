@@ -71,11 +71,11 @@ TEST(Game14, TheShadowsDriftUntilBothOwnersStandInThemAndThenHoldStill) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
-TEST(Game14, APairGivenLeavesAndTheNextComesUntilFourHavePlayed) {
+TEST(Game14, APairGivenLeavesAndTheNextComesUntilSixHavePlayed) {
     drive::Driver app({.scene = "Game14"});
     WaitForTheFirstPack(app);
     std::set<const DraggableElement*> seen;
-    for (int pack = 0; pack < 4; ++pack) {
+    for (int pack = 0; pack < 6; ++pack) {
         SCOPED_TRACE(pack);
         const std::vector<Thing> owners = Waiting(app);
         ASSERT_EQ(owners.size(), 2u);
@@ -87,7 +87,7 @@ TEST(Game14, APairGivenLeavesAndTheNextComesUntilFourHavePlayed) {
         EXPECT_THAT(app.TakeSounds(), Contains("success"));
         app.Wait(2.2);
     }
-    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen.size(), 12u);
     app.Wait(2);
     EXPECT_NO_THROW(app.Find("EndGamePopup"));
     EXPECT_THAT(app.TakeErrors(), IsEmpty());

@@ -1,6 +1,8 @@
 // Every game, played through by its hint alone, at every screen shape, and again after a minute of mashing.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "play/HintPlayer.h"
 
 namespace {
@@ -35,6 +37,12 @@ const Game kGames[] = {
     {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game9", {k5by4, k4by3, k16by9, k20by9}, 180},
 };
 
+/// Games held to lasting more than a minute for a player who does only what their hint shows, and the least game
+/// time that playing each so takes.
+const std::map<std::string, double> kLeastSeconds = {
+    {"Game1", 70}, {"Game3", 70}, {"Game7", 70}, {"Game8", 70}, {"Game10", 70}, {"Game11", 70}, {"Game14", 70},
+};
+
 drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {
     drive::Options options;
     options.scene = game.scene;
@@ -53,7 +61,9 @@ TEST_P(EveryGame, FinishesByFollowingItsHint) {
         drive::Driver app = Open(game, screen);
         ASSERT_EQ(app.scene(), game.scene);
         EXPECT_FALSE(play::GameHasEnded(app));
+        const double start = app.time();
         EXPECT_TRUE(play::PlayByHints(app, game.seconds));
+        if (kLeastSeconds.contains(game.scene)) EXPECT_GE(app.time() - start, kLeastSeconds.at(game.scene));
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
     }
 }
