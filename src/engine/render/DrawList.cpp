@@ -57,7 +57,11 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 const Bitmap* DrawList::Batch::SuitableBitmap() const {
-    if (!texture) return nullptr;
+    return texture ? &texture->bitmap(SuitableLevel(), grey) : nullptr;
+}
+
+int DrawList::Batch::SuitableLevel() const {
+    if (!texture) return 0;
     float pixels = 0, fraction = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
@@ -67,7 +71,7 @@ const Bitmap* DrawList::Batch::SuitableBitmap() const {
     float texelsPerPixel = std::sqrt(fraction * texture->width() * texture->height() / std::max(pixels, 1.f));
     int level = 0;
     for (; texelsPerPixel > kMostTexelsPerPixel; texelsPerPixel /= 2) ++level;
-    return &texture->bitmap(level, grey);
+    return level;
 }
 
 DrawList DrawList::Collect() {

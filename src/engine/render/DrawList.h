@@ -28,6 +28,8 @@ public:
 
         /// The copy of the texture whose resolution suits the size it is drawn at.
         const Bitmap* SuitableBitmap() const;
+        /// How many times that copy is halved.
+        int SuitableLevel() const;
         bool operator==(const Batch&) const = default;
     };
 

@@ -1,6 +1,8 @@
 #include "engine/render/Rasterizer.h"
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
@@ -14,6 +16,10 @@ constexpr uint32_t kAlternate = 0x00FF00FF;  // two channels are worked on at on
 constexpr int kFull = 256;                   // a weight of one
 constexpr int kMostThreads = 6;
 constexpr double kFixedOne = 65536;
+/// Rows are handed out in blocks of this many, so that a thread held up by others' work delays no frame.
+constexpr int kRowsPerBlock = 16;
+/// How far inside a soft edge the sum that places it is trusted to say "wholly covered".
+constexpr double kSafetyPixels = 1;
 
 using Point = glm::dvec2;
 
@@ -38,16 +44,38 @@ glm::vec4 Premultiplied(Color color) {
     return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
 }
 
+int64_t Clamped(int64_t texel, int count) {
+    return std::clamp<int64_t>(texel, 0, count - 1);
+}
+
+/// The two rows of texels that a row of pixels at one `v` samples between.
+struct TexelRows {
+    /// `v` is in texels, in 16.16 fixed point.
+    TexelRows(const Bitmap& bitmap, int64_t v)
+        : upper(bitmap.pixels.data() + Clamped(v >> 16, bitmap.height) * bitmap.width),
+          lower(bitmap.pixels.data() + Clamped((v >> 16) + 1, bitmap.height) * bitmap.width),
+          down(v >> 8 & 255),
+          width(bitmap.width) {}
+
+    /// `u` is in texels, in 16.16 fixed point.
+    [[gnu::always_inline]] uint32_t Sample(int64_t u) const {
+        const int64_t left = Clamped(u >> 16, width), right = Clamped((u >> 16) + 1, width);
+        // Flat drawings are mostly areas of one colour.
+        if (upper[left] == upper[right] && upper[left] == lower[left] && upper[left] == lower[right]) {
+            return upper[left];
+        }
+        const uint32_t across = u >> 8 & 255;
+        return Mixed(Mixed(upper[left], upper[right], across), Mixed(lower[left], lower[right], across), down);
+    }
+
+    const uint32_t *upper, *lower;
+    uint32_t down;
+    int width;
+};
+
 /// `u` and `v` are texels in 16.16 fixed point.
 uint32_t Sample(const Bitmap& bitmap, int64_t u, int64_t v) {
-    const auto inside = [](int64_t texel, int count) { return std::clamp<int64_t>(texel, 0, count - 1); };
-    const int64_t left = inside(u >> 16, bitmap.width), right = inside((u >> 16) + 1, bitmap.width);
-    const uint32_t* upper = bitmap.pixels.data() + inside(v >> 16, bitmap.height) * bitmap.width;
-    const uint32_t* lower = bitmap.pixels.data() + inside((v >> 16) + 1, bitmap.height) * bitmap.width;
-    // Flat drawings are mostly areas of one colour.
-    if (upper[left] == upper[right] && upper[left] == lower[left] && upper[left] == lower[right]) return upper[left];
-    const uint32_t across = u >> 8 & 255;
-    return Mixed(Mixed(upper[left], upper[right], across), Mixed(lower[left], lower[right], across), v >> 8 & 255);
+    return TexelRows(bitmap, v).Sample(u);
 }
 
 /// A value that changes linearly over the screen.
@@ -96,21 +124,45 @@ void Triangle::DrawRow(uint32_t* row, double y) const {
     }
     if (from >= to) return;
 
+    // Between these the soft edges are certainly a whole pixel away and need no look.
+    double safeFrom = from, safeTo = to;
+    for (int i = 0; i < 3; ++i) {
+        const Ramp& edge = edges[i];
+        if (!soft[i] || edge.perX == 0) continue;
+        const double wholeAt = (0.5 - edge.perY * y - edge.base) / edge.perX - 0.5;
+        if (edge.perX > 0) safeFrom = std::max(safeFrom, std::ceil(wholeAt) + kSafetyPixels);
+        if (edge.perX < 0) safeTo = std::min(safeTo, std::floor(wholeAt) + 1 - kSafetyPixels);
+    }
+    const int firstSafe = std::clamp(safeFrom, from, to), endSafe = std::clamp(safeTo, from, to);
+
     const auto fixed = [](double texels) { return std::llround(std::clamp(texels, -1e6, 1e6) * kFixedOne); };
     int64_t atU = fixed(u.At(from + 0.5, y)), atV = fixed(v.At(from + 0.5, y));
     const int64_t stepU = fixed(u.perX), stepV = fixed(v.perX);
     const glm::vec4 rowTint = TintAt(from + 0.5, y);
     const bool untinted = evenTint && rowTint == glm::vec4(1), anySoft = soft[0] || soft[1] || soft[2];
-    for (int x = from, end = to; x < end; ++x, atU += stepU, atV += stepV) {
-        uint32_t pixel = bitmap ? Sample(*bitmap, atU, atV) : 0xFFFFFFFF;
-        if (pixel == 0) continue;
+    const auto put = [&](int x, uint32_t pixel) __attribute__((always_inline)) {
+        if (pixel == 0) return;
         if (!untinted) pixel = Tinted(pixel, evenTint ? rowTint : TintAt(x + 0.5, y));
-        for (int i = 0; anySoft && i < 3; ++i) {
+        const bool nearSoftEdge = anySoft && (x < firstSafe || x >= endSafe);
+        for (int i = 0; nearSoftEdge && i < 3; ++i) {
             const double coverage = edges[i].At(x + 0.5, y) + 0.5;
             if (soft[i] && coverage < 1) pixel = Scaled(pixel, std::max(coverage, 0.0) * kFull);
         }
         const uint32_t alpha = pixel >> 24;
         row[x] = alpha == 255 ? pixel : pixel + Scaled(row[x], kFull - alpha);
+    };
+    const int first = from, end = to;
+    if (!bitmap) {
+        for (int x = first; x < end; ++x) put(x, 0xFFFFFFFF);
+    } else if (stepV != 0) {
+        for (int x = first; x < end; ++x, atU += stepU, atV += stepV) put(x, Sample(*bitmap, atU, atV));
+    } else if ((atV & 0xFF00) == 0 && (atU & 0xFF00) == 0 && (stepU & 0xFFFF) == 0) {
+        // Texel centres fall on pixel centres: each pixel is one texel.
+        const uint32_t* texels = bitmap->pixels.data() + Clamped(atV >> 16, bitmap->height) * bitmap->width;
+        for (int x = first; x < end; ++x, atU += stepU) put(x, texels[Clamped(atU >> 16, bitmap->width)]);
+    } else {
+        const TexelRows rows(*bitmap, atV);
+        for (int x = first; x < end; ++x, atU += stepU) put(x, rows.Sample(atU));
     }
 }
 
@@ -162,27 +214,67 @@ void Prepare(const DrawList::Batch& batch, std::vector<Triangle>& triangles) {
     }
 }
 
+/// The rows, top first and the end excluded, on which the batch hides all drawn before it: it must be an upright
+/// rectangle as wide as the screen, not clipped, in an opaque colour or of a texture without a transparent pixel.
+std::pair<int, int> CoveredRows(const DrawList::Batch& batch, int width) {
+    constexpr std::pair kNone(0, 0);
+    if (batch.vertices.size() != 4 || batch.indices.size() != 6) return kNone;
+    if (std::ranges::any_of(batch.vertices, [](const Vertex& vertex) { return vertex.color.a != 1; })) return kNone;
+    Rect box{batch.vertices[0].position, batch.vertices[0].position};
+    for (const Vertex& vertex : batch.vertices)
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    if (box.min.x > 0 || box.max.x < width || batch.clip.min.x > 0 || batch.clip.max.x < width) return kNone;
+    // Each triangle must take three corners, the two sharing a diagonal.
+    std::array<int, 2> corners{};
+    for (size_t i = 0; i < 6; ++i) {
+        const Vec2 at = batch.vertices[batch.indices[i]].position;
+        if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y)) return kNone;
+        corners[i / 3] |= 1 << ((at.x == box.max.x) + 2 * (at.y == box.max.y));
+    }
+    const int shared = corners[0] & corners[1];
+    if (std::popcount(unsigned(corners[0])) != 3 || std::popcount(unsigned(corners[1])) != 3) return kNone;
+    if (shared != 0b1001 && shared != 0b0110) return kNone;
+    if (batch.texture && !batch.texture->opaque(batch.SuitableLevel(), batch.grey)) return kNone;
+    const float top = std::max(std::ceil(box.min.y), batch.clip.min.y);
+    const float bottom = std::min(std::floor(box.max.y), batch.clip.max.y);
+    return top < bottom ? std::pair<int, int>(top, bottom) : kNone;
+}
+
 }  // namespace
 
 Bitmap Rasterize(const DrawList& list) {
     std::vector<Triangle> triangles;
-    for (const DrawList::Batch& batch : list.batches) Prepare(batch, triangles);
+    // For each row, the first triangle that shows there: rows wholly covered by an opaque layer show nothing before it.
+    std::vector<size_t> firstShown(std::max(list.height, 0), 0);
+    for (const DrawList::Batch& batch : list.batches) {
+        const size_t first = triangles.size();
+        Prepare(batch, triangles);
+        const auto [top, bottom] = CoveredRows(batch, list.width);
+        for (int y = std::max(top, 0); y < std::min(bottom, list.height); ++y) firstShown[y] = first;
+    }
 
     const glm::vec4 background = glm::clamp(Premultiplied(list.background.WithAlpha(1)), 0.f, 1.f);
     Bitmap frame{list.width, list.height, std::vector(list.width * list.height, Tinted(0xFFFFFFFF, background))};
-    const int bands = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostThreads);
-    std::vector<std::jthread> workers;
-    for (int band = 0; band < bands; ++band) {
-        workers.emplace_back([&, top = frame.height * band / bands, bottom = frame.height * (band + 1) / bands] {
-            for (const Triangle& triangle : triangles) {
+    const int blocks = (frame.height + kRowsPerBlock - 1) / kRowsPerBlock;
+    std::atomic<int> nextBlock = 0;
+    const auto draw = [&] {
+        for (int block; (block = nextBlock++) < blocks;) {
+            const int top = block * kRowsPerBlock, bottom = std::min(frame.height, top + kRowsPerBlock);
+            const size_t shown = *std::min_element(firstShown.begin() + top, firstShown.begin() + bottom);
+            for (size_t index = shown; index < triangles.size(); ++index) {
+                const Triangle& triangle = triangles[index];
                 const int end = std::min<int>(bottom, triangle.bounds.max.y);
                 for (int y = std::max<int>(top, triangle.bounds.min.y); y < end; ++y) {
-                    triangle.DrawRow(&frame.pixels[y * frame.width], y + 0.5);
+                    if (index >= firstShown[y]) triangle.DrawRow(&frame.pixels[y * frame.width], y + 0.5);
                 }
             }
-        });
-    }
-    workers.clear();
+        }
+    };
+    const int threads = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    std::vector<std::jthread> helpers;
+    for (int helper = 1; helper < threads; ++helper) helpers.emplace_back(draw);
+    draw();
+    helpers.clear();
     return frame;
 }
 

@@ -136,6 +136,7 @@ struct Texture::Content {
     std::string path;
     std::future<Bitmap> decoding;
     std::map<std::pair<int, bool>, Bitmap> copies;  // by level and greyness
+    std::map<std::pair<int, bool>, bool> opacity;   // the same keys
 
     Bitmap FinishDecoding() {
         try {
@@ -195,6 +196,13 @@ const Bitmap& Texture::bitmap(int level, bool grey) const {
     if (const auto found = content->copies.find({level, grey}); found != content->copies.end()) return found->second;
     Bitmap made = grey ? Greyed(bitmap(level)) : level > 0 ? Halved(bitmap(level - 1)) : content->FinishDecoding();
     return content->copies[{level, grey}] = std::move(made);
+}
+
+bool Texture::opaque(int level, bool grey) const {
+    if (const auto found = content->opacity.find({level, grey}); found != content->opacity.end()) return found->second;
+    const bool solid =
+        std::ranges::all_of(bitmap(level, grey).pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
+    return content->opacity[{level, grey}] = solid;
 }
 
 Color Texture::Pixel(int x, int y) const {

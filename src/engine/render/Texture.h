@@ -43,6 +43,8 @@ public:
 
     /// The pixels halved `level` times, or drained of colour; such copies are kept.
     const Bitmap& bitmap(int level = 0, bool grey = false) const;
+    /// Whether every pixel of that copy is fully opaque; found once, on first asking.
+    bool opaque(int level = 0, bool grey = false) const;
     /// Starts decoding on another thread.
     void Prefetch() const;
 
