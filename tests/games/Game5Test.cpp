@@ -23,11 +23,11 @@ using testing::IsEmpty;
 namespace {
 
 /// How far the wheel turns over a second, in degrees anticlockwise on screen, by where a cabin hangs from the rim,
-/// seen from the hub. A cabin hangs a world unit, 100 pixels of a screen 1080 high, below its hook.
+/// seen from the hub. A cabin hangs 0.78 world units, 78 pixels of a screen 1080 high, below its hook.
 float TurnOverASecond(drive::Driver& app) {
     const Vec2 hub = app.Find("/Wheel/Rim/Art").rect.center();
     auto angle = [&] {
-        const Vec2 cabin = app.Find("/Wheel/Rim/Cat/Place").rect.center() - Vec2{0, 100} - hub;
+        const Vec2 cabin = app.Find("/Wheel/Rim/Cat/Place").rect.center() - Vec2{0, 78} - hub;
         return std::atan2(-cabin.y, cabin.x) * 180 / 3.14159265f;  // screen y runs down
     };
     const float before = angle();
@@ -63,14 +63,14 @@ TEST(Game5, AWrongCabinOrTheGroundSendsTheRiderHomeUnlockedWithoutAdvancing) {
 
 // The riders stay aboard; the wheel keeps its slow turn through the last pack and then spins the other way, faster,
 // with its cabins still upright.
-TEST(Game5, AllEightRideAndOnlyThenDoesTheWheelSpinFastTheOtherWay) {
+TEST(Game5, AllTwelveRideAndOnlyThenDoesTheWheelSpinFastTheOtherWay) {
     drive::Driver app({.scene = "Game5"});
     WaitForTheFirstPack(app);
     const Vec2 cabinSize = app.Find("/Wheel/Rim/Cat/Place").rect.size();
     std::vector<Thing> seated;
-    for (int pack = 0; pack < 4; ++pack) {
+    for (int pack = 0; pack < 6; ++pack) {
         SCOPED_TRACE(pack);
-        EXPECT_NEAR(TurnOverASecond(app), 5, 0.5);
+        EXPECT_NEAR(TurnOverASecond(app), 3, 0.5);
         const std::vector<Thing> riders = Waiting(app);
         ASSERT_EQ(riders.size(), 2u);
         for (const Thing& rider : riders) {
@@ -99,9 +99,9 @@ TEST(Game5, RidersAndCabinsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver app(OnScreen("Game5", width, height));
         WaitForTheFirstPack(app);
-        for (int step = 0; step < 8; ++step) {  // an eighth of a turn is 9 seconds
+        for (int step = 0; step < 9; ++step) {  // a twelfth of a turn is 10 seconds
             const std::vector<Rect> touched = ThingsAndPlaces(app);
-            ASSERT_EQ(touched.size(), 10u);
+            ASSERT_EQ(touched.size(), 14u);
             ExpectTouchable(app, touched, width, height);
             app.Wait(1.2);
         }
@@ -121,7 +121,7 @@ TEST(Game5, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
     const std::pair<std::string, const char*> broken[] = {
         {changed("items: [/Ground/Left/Cat, /Ground/Right/Dog]", "items: []"), "has no items"},
         {changed("rider: /Ground/Left/Cat}", "rider: /Ground/Right/Dog}"), "could never be placed"},
-        {changed("Rotator: {speed: 5}", ""), "needs a Rotator"},
+        {changed("Rotator: {speed: 3}", ""), "needs a Rotator"},
         {changed("RotationIncreaser: {respawner: /Game/Spawner}", "RotationIncreaser: {}"), "respawner"},
     };
     for (const auto& [data, reason] : broken) {

@@ -1,4 +1,4 @@
-// Sends the fairground wheel spinning the other way, three times as fast, once every rider is seated.
+// Sends the fairground wheel spinning the other way, five times as fast, once every rider is seated.
 #pragma once
 
 #include "gameplay/Common/DelayedRespawner.h"
