@@ -54,6 +54,12 @@ TEST(SceneNeedsTest, ADragGameWhoseSceneBreaksItsNeedsIsRefusedAtLoad) {
         {"Game8", "/Bears/Big/Place]}}", "/Bears/Middle/Place]}}", "could never be placed"},
         {"Game10", "Game10/card-4, Game10/card-5]", "Game10/card-4]", "5 asked for, but only 4 pictures"},
         {"Game10", "            startGameTrigerProcess: Steps/Go\n", "", "startGameTrigerProcess"},
+        {"Game4", "{name: Ring, size",
+         "{name: Ring, LevelController: {leftReach: ../LeftEnd, rightReach: ../RightEnd}, size",
+         "at least two pictures"},
+        {"Game4", "things/puzzle-piece~shadow, id: 8}", "things/puzzle-piece~shadow, id: 7}",
+         "asks for 8, which no picture on the conveyor has"},
+        {"Game4", "things/nesting-dolls, things/puzzle-piece]", "things/nesting-dolls]", "8 asked for, but only 7"},
     };
     for (const Spoilt& each : cases) {
         SCOPED_TRACE(each.complaint);

@@ -35,6 +35,7 @@ const Game kGames[] = {
     {"Game7", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game5", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game9", {k5by4, k4by3, k16by9, k20by9}, 180},
+    {"Game4", {k5by4, k4by3, k16by9, k20by9}, 240},
 };
 
 /// Games held to lasting more than a minute for a player who does only what their hint shows, and the least game

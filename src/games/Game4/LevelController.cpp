@@ -1,7 +1,13 @@
 #include "games/Game4/LevelController.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
 #include "engine/time/Clock.h"
 #include "engine/time/Tweens.h"
+#include "gameplay/GameSystems/TapSystem/TapSystemTargetDropArea.h"
 
 ENGINE_COMPONENT(Quillo::LevelController, "LevelController");
 
@@ -18,8 +24,22 @@ void LevelController::Describe(Fields<LevelController>& fields) {
 }
 
 void LevelController::Check() const {
-    if (object().GetAllBelow<LevelElement>(true).size() < 2)
-        throw std::runtime_error("the conveyor needs at least two pictures to go round");
+    const std::vector<LevelElement*> found = object().GetAllBelow<LevelElement>(true);
+    if (found.size() < 2) throw std::runtime_error("the conveyor needs at least two pictures to go round");
+    // A number asked for that rides on no picture could never be answered, and the game would never end.
+    std::map<const TapSystemTargetDropArea*, std::set<int>> carried;
+    for (const LevelElement* element : found) {
+        const auto* picture = element->object().Get<TappableElement>();
+        if (picture && picture->targetDropArea) carried[picture->targetDropArea.get()].insert(picture->id);
+    }
+    for (const auto& [target, ids] : carried) {
+        for (int id = 1; id <= target->requestedElementsCount; ++id) {
+            if (!ids.contains(id)) {
+                throw std::runtime_error(
+                    fmt::format("{} asks for {}, which no picture on the conveyor has", target->object().Path(), id));
+            }
+        }
+    }
 }
 
 void LevelController::OnCreate() {
@@ -63,6 +83,9 @@ void LevelController::OnSideReached(LevelElement& element) {
         element.MoveToRight();
     else if (direction == 1)
         element.MoveToLeft();
+    // This runs after the frame's layout step: without a new one the strip would be drawn for a frame already
+    // stepped back but with its slots in the old order, and every picture would jump by the slot's width.
+    engine::LayoutComponent::RunLayout();
 }
 
 void LevelController::OnCorrectTapped(LevelElement& element) {
