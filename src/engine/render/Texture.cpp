@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
-#include <future>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Picture.h"
@@ -67,13 +70,19 @@ void StartCodecs() {
 Bitmap DecodeBitmap(std::string_view bytes) {
     CheckHeader(bytes);
     StartCodecs();
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
-    const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                          SDL_FreeSurface);
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    const auto* first = static_cast<const uint32_t*>(surface->pixels);
-    Bitmap bitmap{surface->w, surface->h, {first, first + surface->w * surface->h}};
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Only pixels with their own alpha convert alike either way; the rest go through a whole surface's conversion,
+    // which also turns a colour key into transparency and makes opaque what has no alpha.
+    if (decoded && (decoded->format->palette || !decoded->format->Amask || SDL_HasColorKey(decoded.get()))) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (!decoded) throw std::runtime_error(SDL_GetError());
+    // Converted straight into the bitmap, so that a big picture is not held three times over while it is decoded.
+    Bitmap bitmap{decoded->w, decoded->h, std::vector<uint32_t>(decoded->w * decoded->h)};
+    if (SDL_ConvertPixels(bitmap.width, bitmap.height, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t)) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
     for (uint32_t& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
     return bitmap;
 }
@@ -83,6 +92,99 @@ Bitmap DecodeFile(const std::string& path) {
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return DecodeBitmap(bytes.view());
 }
+
+/// A picture to decode in the background, or whose decoding is under way or done.
+struct Decoding {
+    enum class Stage { Waiting, Running, Done };
+
+    std::string path;
+    std::mutex lock;
+    std::condition_variable finished;
+    Stage stage = Stage::Waiting;
+    Bitmap result;
+    std::exception_ptr error;
+
+    /// Decodes unless another thread has begun; false if it had.
+    bool Run() {
+        {
+            const std::scoped_lock claim(lock);
+            if (stage != Stage::Waiting) return false;
+            stage = Stage::Running;
+        }
+        Bitmap made;
+        std::exception_ptr failure;
+        try {
+            made = DecodeFile(path);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::scoped_lock done(lock);
+        result = std::move(made);
+        error = failure;
+        stage = Stage::Done;
+        finished.notify_all();
+        return true;
+    }
+
+    /// The pixels, decoded here if no other thread has begun.
+    Bitmap Take() {
+        if (!Run()) {
+            std::unique_lock wait(lock);
+            finished.wait(wait, [&] { return stage == Stage::Done; });
+        }
+        if (error) std::rethrow_exception(error);
+        return std::move(result);
+    }
+};
+
+/// A few threads that decode pictures in the order asked. Each thread that decodes keeps its own store of memory,
+/// so a thread a picture would hold most of what the pictures it decoded had ever needed at once.
+class DecodingThreads {
+public:
+    static DecodingThreads& Get() {
+        static DecodingThreads threads;
+        return threads;
+    }
+
+    void Add(std::shared_ptr<Decoding> decoding) {
+        {
+            const std::scoped_lock guard(lock);
+            waiting.push_back(std::move(decoding));
+        }
+        added.notify_one();
+    }
+
+private:
+    static constexpr int kThreads = 2;
+
+    DecodingThreads() {
+        for (int i = 0; i < kThreads; ++i) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+    ~DecodingThreads() {
+        for (auto& thread : threads) thread.request_stop();
+        added.notify_all();
+    }
+
+    void Work(const std::stop_token& stop) {
+        while (true) {
+            std::shared_ptr<Decoding> next;
+            {
+                std::unique_lock guard(lock);
+                added.wait(guard, stop, [&] { return !waiting.empty(); });
+                if (stop.stop_requested()) return;
+                next = std::move(waiting.front());
+                waiting.pop_front();
+            }
+            // Nobody is left to draw a picture whose texture has gone.
+            if (next.use_count() > 1) next->Run();
+        }
+    }
+
+    std::mutex lock;
+    std::condition_variable_any added;
+    std::deque<std::shared_ptr<Decoding>> waiting;
+    std::vector<std::jthread> threads;  // last, so that they stop before what they use goes
+};
 
 Bitmap Halved(const Bitmap& source) {
     constexpr uint32_t kAlternate = 0x00FF00FF, kRounding = 0x00020002;
@@ -134,13 +236,13 @@ std::string Bitmap::EncodePng() const {
 
 struct Texture::Content {
     std::string path;
-    std::future<Bitmap> decoding;
+    std::shared_ptr<Decoding> decoding;             // from the first prefetch until the pixels are taken
     std::map<std::pair<int, bool>, Bitmap> copies;  // by level and greyness
     std::map<std::pair<int, bool>, bool> opacity;   // the same keys
 
     Bitmap FinishDecoding() {
         try {
-            return decoding.valid() ? decoding.get() : DecodeFile(path);
+            return decoding ? std::exchange(decoding, nullptr)->Take() : DecodeFile(path);
         } catch (const std::exception& error) {
             LogError(fmt::format("Cannot decode the picture {}: {}", path, error.what()));
             return {1, 1, {0}};
@@ -187,8 +289,10 @@ std::shared_ptr<Texture> Texture::Load(const std::string& pictureName) {
 }
 
 void Texture::Prefetch() const {
-    if (content->copies.empty() && !content->decoding.valid()) {
-        content->decoding = std::async(std::launch::async, DecodeFile, content->path);
+    if (content->copies.empty() && !content->decoding && !content->path.empty()) {
+        content->decoding = std::make_shared<Decoding>();
+        content->decoding->path = content->path;
+        DecodingThreads::Get().Add(content->decoding);
     }
 }
 
