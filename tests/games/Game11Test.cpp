@@ -68,29 +68,37 @@ TEST(Game11, AnotherKindGoesHomeUnlockedAndTheAskedKindIsLoadedAndAnswered) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
-TEST(Game11, TwoLoadsOfFourEachAskedOnceThenTheTruckDrivesOffToTheEnd) {
+// Two halves of two loads each: the truck waits for a half's second load, and drives off only with both.
+TEST(Game11, TwoHalvesOfTwoLoadsOfFourEachAskedOnceThenTheTruckDrivesOffToTheEnd) {
     drive::Driver app({.scene = "Game11"});
     WaitForTheTruck(app);
     std::set<std::string> asked;
     for (int half = 0; half < 2; ++half) {
-        SCOPED_TRACE(half);
-        for (int thing = 0; thing < 4; ++thing) {
-            EXPECT_TRUE(asked.insert(Asked()).second) << Asked();
-            const Thing right = OneThat(app, true);
-            Carry(app, At(app, right), PlaceAt(app, "/Car/Bed"));
-            app.Wait(1);
-            EXPECT_TRUE(RestsIn(right, "/Car/Load"));
+        for (int load = 0; load < 2; ++load) {
+            SCOPED_TRACE(testing::Message() << "half " << half << ", load " << load);
+            const Vec2 parked = app.Find("/Car").rect.center();
+            for (int thing = 0; thing < 4; ++thing) {
+                EXPECT_TRUE(asked.insert(Asked()).second) << Asked();
+                const Thing right = OneThat(app, true);
+                Carry(app, At(app, right), PlaceAt(app, "/Car/Bed"));
+                app.Wait(1);
+                EXPECT_TRUE(RestsIn(right, "/Car/Load"));
+            }
+            EXPECT_THAT(app.TakeSounds(), Contains("success"));
+            EXPECT_TRUE(Waiting(app).empty());
+            EXPECT_THROW(app.Find("EndGamePopup"), std::exception);
+            app.Wait(load == 0 ? 1.5 : 7.5);
+            if (load == 0) {
+                EXPECT_EQ(Waiting(app).size(), 4u);
+                EXPECT_LT(glm::distance(app.Find("/Car").rect.center(), parked), 1.f);
+            }
         }
-        EXPECT_THAT(app.TakeSounds(), Contains("success"));
-        EXPECT_TRUE(Waiting(app).empty());
-        EXPECT_THROW(app.Find("EndGamePopup"), std::exception);
-        app.Wait(7.5);
     }
-    EXPECT_EQ(asked.size(), 8u);
-    // The first load was unloaded out of sight; the second rode away with the truck.
+    EXPECT_EQ(asked.size(), 16u);
+    // The first half's loads were unloaded out of sight; the second's rode away with the truck.
     Object& load = *World::Get().Find("/Car/Load");
-    EXPECT_EQ(load.GetAllBelow<Quillo::DragAndDropSystem::DraggableElement>(true).size(), 8u);
-    EXPECT_EQ(load.GetAllBelow<Quillo::DragAndDropSystem::DraggableElement>().size(), 4u);
+    EXPECT_EQ(load.GetAllBelow<Quillo::DragAndDropSystem::DraggableElement>(true).size(), 16u);
+    EXPECT_EQ(load.GetAllBelow<Quillo::DragAndDropSystem::DraggableElement>().size(), 8u);
     EXPECT_NO_THROW(app.Find("EndGamePopup"));
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
@@ -133,16 +141,19 @@ TEST(Game11, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
     };
     EXPECT_NO_THROW(stage.Open(scene, "Game11"));
     const std::pair<std::string, const char*> broken[] = {
-        {changed("packs: [/Game/Packs/Trip, /Game/Packs/Picnic]", "packs: [/Game/Packs/Trip]"), "two packs"},
+        {changed("packs: [/Game/Packs/Beach, /Game/Packs/Treats]", "packs: [/Game/Packs/Beach]"), "two packs"},
         {changed("items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon], onPack",
                  "items: [], onPack"),
          "has no items"},
         {changed("availableItemsForDrop: [/Verge/A/Luggage, ", "availableItemsForDrop: ["), "could never be placed"},
-        {changed("gameSystem: ../Target, items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon, "
-                 "/Verge/A/Apple, /Verge/B/Banana, /Verge/C/Sandwich, /Verge/D/Melon]",
-                 "gameSystem: ../Target, items: []"),
+        {changed(
+             "gameSystem: ../Target, items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon, "
+             "/Verge/A/Kite, /Verge/B/Umbrella, /Verge/C/Camera, /Verge/D/Backpack, /Verge/A/Apple, /Verge/B/Banana, "
+             "/Verge/C/Sandwich, /Verge/D/Melon, /Verge/A/Cheese, /Verge/B/Grapes, /Verge/C/Cupcake, "
+             "/Verge/D/Strawberry]",
+             "gameSystem: ../Target, items: []"),
          "to be loaded with"},
-        {changed("requestedElementsCount: 8", "requestedElementsCount: 9"), "icons"},
+        {changed("requestedElementsCount: 16", "requestedElementsCount: 17"), "icons"},
     };
     for (const auto& [data, reason] : broken) {
         SCOPED_TRACE(reason);
