@@ -21,8 +21,8 @@ void MoveNextHouseController::Describe(Fields<MoveNextHouseController>& fields) 
 void MoveNextHouseController::Check() const {
     constexpr size_t kMoves = kLastHouse + 2;
     if (moveProcesses.size() < kMoves) {
-        throw std::runtime_error(fmt::format("moveProcesses needs {} moves, one for each house and one past the last",
-                                             kMoves));
+        throw std::runtime_error(
+            fmt::format("moveProcesses needs {} moves, one for each house and one past the last", kMoves));
     }
     for (size_t k = 1; k < kMoves; ++k) {
         if (!moveProcesses[k]) throw std::runtime_error(fmt::format("moveProcesses[{}] is empty", k));

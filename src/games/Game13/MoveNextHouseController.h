@@ -16,7 +16,7 @@ public:
     int housesCounter = 0;
     int stagesCounter = 0;
     std::vector<engine::Ref<ProcessBase>> houseHandledProcessTrigger;
-    engine::Ref<ProcessBase> resetProcessTrigger;       // its completion starts a new stage
+    engine::Ref<ProcessBase> resetProcessTrigger;         // its completion starts a new stage
     std::vector<engine::Ref<MoveProcess>> moveProcesses;  // by house: the move to house k, and past the last
     std::vector<engine::Ref<ProcessBase>> onNextHouseMoveProcesses;
 
