@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Data.h"
 #include "engine/scene/World.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
+#include "support/Stage.h"
 
 namespace drag_play {
 
@@ -65,10 +68,80 @@ inline engine::Vec2 PlaceFor(const drive::Driver& app, const Thing& thing, bool 
     throw std::runtime_error("no such place");
 }
 
+/// Carries the thing from its home to each point in turn, places that do not take it first and bare ground last.
+/// Each drop is answered, with `wrong` on a place and `slide` on the ground, and the thing goes back home, free to be
+/// carried again, while the same things as before still wait.
+inline void ExpectSentHome(drive::Driver& app, const Thing& thing, const std::vector<engine::Vec2>& places,
+                           engine::Vec2 ground) {
+    const std::vector<Thing> waiting = Waiting(app);
+    const engine::Vec2 home = At(app, thing);
+    std::vector<engine::Vec2> drops = places;
+    drops.push_back(ground);
+    for (size_t drop = 0; drop < drops.size(); ++drop) {
+        const bool onTheGround = drop + 1 == drops.size();
+        SCOPED_TRACE(onTheGround ? "on the ground" : "on a wrong place");
+        Carry(app, home, drops[drop]);
+        EXPECT_THAT(app.TakeSounds(), testing::Contains(onTheGround ? "slide" : "wrong"));
+        app.Wait(1.2);
+        EXPECT_LT(glm::distance(At(app, thing), home), 2.f);
+        EXPECT_TRUE(thing->enabled());
+        EXPECT_FALSE(thing->IsHandled());
+        EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(waiting));
+    }
+}
+
+/// Carries the thing to its place, which takes it for good.
+inline void ExpectPlaced(drive::Driver& app, const Thing& thing) {
+    Carry(app, At(app, thing), PlaceFor(app, thing, true));
+    EXPECT_THAT(app.TakeSounds(), testing::Contains("put-in-place"));
+    app.Wait(1);
+    EXPECT_TRUE(thing->IsHandled());
+}
+
 /// The first pack has come in and its arrival sounds are over.
 inline void WaitForTheFirstPack(drive::Driver& app) {
     app.Wait(1.5);
     app.TakeSounds();
+}
+
+/// In the scene's first pack, of `count` things, the first thing is dropped on a place that does not take it and on
+/// the ground `aside` pixels from its home, and goes home each time; then it is placed.
+inline void ExpectWrongDropsSendTheFirstThingHome(const std::string& scene, size_t count, engine::Vec2 aside) {
+    drive::Driver app({.scene = scene});
+    WaitForTheFirstPack(app);
+    const std::vector<Thing> things = Waiting(app);
+    ASSERT_EQ(things.size(), count);
+    const Thing& thing = things.front();
+    ExpectSentHome(app, thing, {PlaceFor(app, thing, false)}, At(app, thing) + aside);
+    ExpectPlaced(app, thing);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
+/// Gives each of `packs` packs of `each` things to their places in turn; every thing comes once, and each pack ends
+/// with a cheer. Returns the things given, in order.
+inline std::vector<Thing> GiveEveryPack(drive::Driver& app, int packs, size_t each) {
+    std::vector<Thing> given;
+    for (int pack = 0; pack < packs; ++pack) {
+        SCOPED_TRACE(testing::Message() << "pack " << pack);
+        const std::vector<Thing> things = Waiting(app);
+        EXPECT_EQ(things.size(), each);
+        for (const Thing& thing : things) {
+            EXPECT_EQ(std::ranges::count(given, thing), 0) << NameOf(thing) << " came again";
+            Carry(app, At(app, thing), PlaceFor(app, thing, true));
+            app.Wait(0.8);
+            given.push_back(thing);
+        }
+        EXPECT_THAT(app.TakeSounds(), testing::Contains("success"));
+        app.Wait(2.2);
+    }
+    return given;
+}
+
+/// Within `seconds` the end-of-game pop-up is up, and nothing went wrong on the way.
+inline void ExpectTheEnd(drive::Driver& app, double seconds) {
+    app.Wait(seconds);
+    EXPECT_NO_THROW(app.Find("EndGamePopup"));
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 /// The four screen shapes every game is played on.
@@ -80,6 +153,17 @@ inline drive::Options OnScreen(const std::string& scene, int width, int height) 
     options.engine.screenWidth = width;
     options.engine.screenHeight = height;
     return options;
+}
+
+/// Opens the scene on each screen shape, lets its first pack come in, and hands it over with the screen's size.
+template <class Look>
+void OnEveryScreen(const std::string& scene, const Look& look) {
+    for (const auto [width, height] : kScreens) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver app(OnScreen(scene, width, height));
+        WaitForTheFirstPack(app);
+        look(app, width, height);
+    }
 }
 
 /// The rectangles of the things still to be placed and of every shown place.
@@ -100,6 +184,36 @@ inline void ExpectTouchable(const drive::Driver& app, const std::vector<engine::
         EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
         EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
         EXPECT_FALSE(rect.Overlaps(back));
+    }
+}
+
+/// On every screen shape, the first pack's things and every shown place, `count` in all, can be touched.
+inline void ExpectThingsAndPlacesTouchable(const std::string& scene, size_t count) {
+    OnEveryScreen(scene, [count](const drive::Driver& app, int width, int height) {
+        const std::vector<engine::Rect> touched = ThingsAndPlaces(app);
+        ASSERT_EQ(touched.size(), count);
+        ExpectTouchable(app, touched, width, height);
+    });
+}
+
+/// A change to a scene's data that breaks what the scene needs: its first `from` becomes `to`, and loading it is
+/// refused with an error that says `reason`.
+struct Breakage {
+    std::string from, to, reason;
+};
+
+/// The scene's data as it stands loads, and each breakage of it is refused at load for its reason.
+inline void ExpectRefusedAtLoad(const std::string& scene, const std::vector<Breakage>& breakages) {
+    Stage stage;
+    const std::string data = *engine::Assets::Get().ReadText("scenes/" + scene + ".yaml");
+    EXPECT_NO_THROW(stage.Open(data, scene));
+    for (const Breakage& breakage : breakages) {
+        SCOPED_TRACE(breakage.reason);
+        const size_t at = data.find(breakage.from);
+        ASSERT_NE(at, std::string::npos) << "the scene has no " << breakage.from;
+        const std::string broken = std::string(data).replace(at, breakage.from.size(), breakage.to);
+        EXPECT_THAT([&] { stage.Open(broken, scene); },
+                    testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(breakage.reason)));
     }
 }
 

@@ -4,12 +4,10 @@
 #include <set>
 
 #include "drive/Driver.h"
-#include "engine/base/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "games/DragPlay.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using namespace drag_play;
@@ -46,17 +44,9 @@ TEST(Game11, AnotherKindGoesHomeUnlockedAndTheAskedKindIsLoadedAndAnswered) {
     ASSERT_EQ(Waiting(app).size(), 4u);
     const std::string asked = Asked();
     const Thing wrong = OneThat(app, false);
-    const Vec2 home = At(app, wrong);
-    for (int attempt = 0; attempt < 2; ++attempt) {  // shaken home, and then free to be carried again
-        Carry(app, home, PlaceAt(app, "/Car/Bed"));
-        EXPECT_THAT(app.TakeSounds(), Contains("wrong"));
-        app.Wait(1.2);
-        EXPECT_LT(glm::distance(At(app, wrong), home), 2.f);
-        EXPECT_TRUE(wrong->enabled());
-        EXPECT_FALSE(wrong->IsHandled());
-        EXPECT_EQ(Asked(), asked);
-        EXPECT_EQ(Waiting(app).size(), 4u);
-    }
+    const Vec2 home = At(app, wrong), bed = PlaceAt(app, "/Car/Bed");
+    ExpectSentHome(app, wrong, {bed, bed}, {home.x + 250, home.y});  // shaken home, and then free to be carried again
+    EXPECT_EQ(Asked(), asked);
     const Thing right = OneThat(app, true);
     Carry(app, At(app, right), PlaceAt(app, "/Car/Bed"));
     EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
@@ -119,46 +109,30 @@ TEST(Game11, OrvelAnswersATapWithHisSoundAndTheGameGoesOn) {
 }
 
 TEST(Game11, ThingsAndTheTruckAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game11", width, height));
+    OnEveryScreen("Game11", [](drive::Driver& app, int width, int height) {
         WaitForTheTruck(app);
         std::vector<Rect> touched = ThingsAndPlaces(app);
         ASSERT_EQ(touched.size(), 5u);
         touched.push_back(app.Find("/Car/Bubble/Card").rect);  // seen, if not touched
         ExpectTouchable(app, touched, width, height);
-    }
+    });
 }
 
 TEST(Game11, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
-    Stage stage;
-    const std::string scene = *Assets::Get().ReadText("scenes/Game11.yaml");
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string copy = scene;
-        const size_t at = copy.find(from);
-        if (at == std::string::npos) throw std::runtime_error("no " + from);
-        return copy.replace(at, from.size(), to);
-    };
-    EXPECT_NO_THROW(stage.Open(scene, "Game11"));
-    const std::pair<std::string, const char*> broken[] = {
-        {changed("packs: [/Game/Packs/Beach, /Game/Packs/Treats]", "packs: [/Game/Packs/Beach]"), "two packs"},
-        {changed("items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon], onPack",
-                 "items: [], onPack"),
-         "has no items"},
-        {changed("availableItemsForDrop: [/Verge/A/Luggage, ", "availableItemsForDrop: ["), "could never be placed"},
-        {changed(
-             "gameSystem: ../Target, items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon, "
+    ExpectRefusedAtLoad(
+        "Game11",
+        {
+            {"packs: [/Game/Packs/Beach, /Game/Packs/Treats]", "packs: [/Game/Packs/Beach]", "two packs"},
+            {"items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon], onPack", "items: [], onPack",
+             "has no items"},
+            {"availableItemsForDrop: [/Verge/A/Luggage, ", "availableItemsForDrop: [", "could never be placed"},
+            {"gameSystem: ../Target, items: [/Verge/A/Luggage, /Verge/B/Teddy, /Verge/C/Ball, /Verge/D/Balloon, "
              "/Verge/A/Kite, /Verge/B/Umbrella, /Verge/C/Camera, /Verge/D/Backpack, /Verge/A/Apple, /Verge/B/Banana, "
              "/Verge/C/Sandwich, /Verge/D/Melon, /Verge/A/Cheese, /Verge/B/Grapes, /Verge/C/Cupcake, "
              "/Verge/D/Strawberry]",
-             "gameSystem: ../Target, items: []"),
-         "to be loaded with"},
-        {changed("requestedElementsCount: 16", "requestedElementsCount: 17"), "icons"},
-    };
-    for (const auto& [data, reason] : broken) {
-        SCOPED_TRACE(reason);
-        EXPECT_THAT([&] { stage.Open(data, "Game11"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
-    }
+             "gameSystem: ../Target, items: []", "to be loaded with"},
+            {"requestedElementsCount: 16", "requestedElementsCount: 17", "icons"},
+        });
 }
 
 }  // namespace

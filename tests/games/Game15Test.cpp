@@ -4,13 +4,11 @@
 #include <set>
 
 #include "drive/Driver.h"
-#include "engine/base/Assets.h"
 #include "engine/scene/World.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
 #include "gameplay/GameSystems/SpawnSystem/ItemsPack.h"
 #include "games/DragPlay.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using namespace drag_play;
@@ -68,16 +66,8 @@ TEST(Game15, TheMissingOneComesWithTwoStrangersAndOnlyItIsTakenBack) {
         for (const Thing& stranger : candidates) {
             if (stranger == picked) continue;
             const Vec2 cushion = At(app, stranger);
-            for (const bool onTheStand : {true, false}) {
-                SCOPED_TRACE(onTheStand ? "stand" : "floor");
-                Carry(app, cushion, onTheStand ? stand : Vec2{cushion.x, cushion.y - 250});
-                EXPECT_THAT(app.TakeSounds(), Contains(onTheStand ? "wrong" : "slide"));
-                app.Wait(1.2);
-                EXPECT_LT(glm::distance(At(app, stranger), cushion), 2.f);
-                EXPECT_TRUE(stranger->enabled());
-                EXPECT_FALSE(stranger->IsHandled());
-                EXPECT_THAT(Asked(), testing::ElementsAre(picked));
-            }
+            ExpectSentHome(app, stranger, {stand}, {cushion.x, cushion.y - 250});
+            EXPECT_THAT(Asked(), testing::ElementsAre(picked));
         }
         Carry(app, At(app, picked), stand);
         EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
@@ -104,9 +94,7 @@ TEST(Game15, FourPacksOfThreePlayInTurnAndThenTheGameEnds) {
         app.Wait(1.2);
     }
     EXPECT_EQ(played.size(), 4u);
-    app.Wait(2);
-    EXPECT_NO_THROW(app.Find("EndGamePopup"));
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectTheEnd(app, 2);
 }
 
 TEST(Game15, CandidatesAndTheStandAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
@@ -123,28 +111,14 @@ TEST(Game15, CandidatesAndTheStandAreBigOnScreenAndClearOfTheBackButtonOnEverySh
 }
 
 TEST(Game15, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
-    Stage stage;
-    const std::string scene = *Assets::Get().ReadText("scenes/Game15.yaml");
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string copy = scene;
-        const size_t at = copy.find(from);
-        if (at == std::string::npos) throw std::runtime_error("no " + from);
-        return copy.replace(at, from.size(), to);
-    };
-    EXPECT_NO_THROW(stage.Open(scene, "Game15"));
-    const std::pair<std::string, const char*> broken[] = {
-        {changed("packs: [Packs/Farm, Packs/Fruit, Packs/Toys, Packs/Rides]", "packs: [Packs/Farm, Packs/Fruit]"),
-         "at least three packs"},
-        {changed("items: [/Shelf/Left/Cow, /Shelf/Middle/Pig, /Shelf/Right/Duck]",
-                 "items: [/Shelf/Left/Cow, /Shelf/Middle/Pig]"),
-         "at least three items"},
-        {changed("teleportPositions: [/Below/A, /Below/B, /Below/C]", "teleportPositions: [/Below/A, /Below/B]"),
-         "three teleportPositions"},
-    };
-    for (const auto& [data, reason] : broken) {
-        SCOPED_TRACE(reason);
-        EXPECT_THAT([&] { stage.Open(data, "Game15"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
-    }
+    ExpectRefusedAtLoad("Game15", {
+                                      {"packs: [Packs/Farm, Packs/Fruit, Packs/Toys, Packs/Rides]",
+                                       "packs: [Packs/Farm, Packs/Fruit]", "at least three packs"},
+                                      {"items: [/Shelf/Left/Cow, /Shelf/Middle/Pig, /Shelf/Right/Duck]",
+                                       "items: [/Shelf/Left/Cow, /Shelf/Middle/Pig]", "at least three items"},
+                                      {"teleportPositions: [/Below/A, /Below/B, /Below/C]",
+                                       "teleportPositions: [/Below/A, /Below/B]", "three teleportPositions"},
+                                  });
 }
 
 }  // namespace

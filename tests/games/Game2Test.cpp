@@ -2,16 +2,12 @@
 // the tree, and scene data that could never be played.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "drive/Driver.h"
-#include "engine/base/BuildInfo.h"
 #include "engine/scene/World.h"
 #include "games/DragPlay.h"
 #include "games/Game2/Game2Item.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using namespace drag_play;
@@ -55,9 +51,7 @@ TEST(Game2, EveryPackBringsABirdAMonkeyAndACatAndEachClimbsToItsKindsPlace) {
         app.Wait(2);
     }
     EXPECT_EQ(seen.size(), 9u);
-    app.Wait(3);
-    EXPECT_NO_THROW(app.Find("EndGamePopup"));
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectTheEnd(app, 3);
 }
 
 TEST(Game2, AWrongPlaceOrTheGrassSendsTheAnimalHomeUnlockedWithoutAdvancing) {
@@ -68,16 +62,8 @@ TEST(Game2, AWrongPlaceOrTheGrassSendsTheAnimalHomeUnlockedWithoutAdvancing) {
     const Thing& animal = animals.front();
     const Vec2 home = At(app, animal);
     const Vec2 grass{home.x + (home.x < 600 ? 300.f : -300.f), home.y};
-    for (const Vec2 to : {PlaceFor(app, animal, false), grass}) {
-        SCOPED_TRACE(to.x);
-        Carry(app, home, to);
-        EXPECT_THAT(app.TakeSounds(), Contains(to == grass ? "slide" : "wrong"));
-        app.Wait(1.2);
-        EXPECT_LT(glm::distance(At(app, animal), home), 2.f);
-        EXPECT_TRUE(animal->enabled());
-        EXPECT_FALSE(AnimalOf(animal).isHandled);
-        EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(animals));
-    }
+    ExpectSentHome(app, animal, {PlaceFor(app, animal, false)}, grass);
+    EXPECT_FALSE(AnimalOf(animal).isHandled);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
@@ -105,45 +91,16 @@ TEST(Game2, OnlyAnAnimalInTheTreeJumpsWhenTappedAndNotAgainWhileItJumps) {
 }
 
 TEST(Game2, AnimalsAndPlacesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game2", width, height));
-        WaitForTheFirstPack(app);
-        const std::vector<Rect> touched = ThingsAndPlaces(app);
-        ASSERT_EQ(touched.size(), 6u);
-        ExpectTouchable(app, touched, width, height);
-    }
+    ExpectThingsAndPlacesTouchable("Game2", 6);
 }
 
 TEST(Game2, SceneDataWithTooFewAnimalsForThePacksIsRefusedAtLoad) {
-    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/Game2.yaml");
-    std::stringstream read;
-    read << file.rdbuf();
-    const std::string scene = read.str();
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string copy = scene;
-        const size_t at = copy.find(from);
-        if (at == std::string::npos) throw std::runtime_error("no " + from);
-        return copy.replace(at, from.size(), to);
-    };
-    Stage stage;
-    EXPECT_NO_THROW(stage.Open(scene));
-    const std::pair<std::string, const char*> broken[] = {
-        {changed("cats: [/Grass/Right/Tabby, /Grass/Right/Ginger, /Grass/Right/Misty]",
-                 "cats: [/Grass/Right/Tabby, /Grass/Right/Ginger]"),
-         "cats: too few"},
-        {changed("packs: [Packs/First, Packs/Second, Packs/Third]", "packs: [Packs/First, Packs/Second]"),
-         "has no items"},
-    };
-    for (const auto& [data, reason] : broken) {
-        SCOPED_TRACE(reason);
-        try {
-            stage.Open(data);
-            ADD_FAILURE() << "loaded";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
-        }
-    }
+    ExpectRefusedAtLoad("Game2", {
+                                     {"cats: [/Grass/Right/Tabby, /Grass/Right/Ginger, /Grass/Right/Misty]",
+                                      "cats: [/Grass/Right/Tabby, /Grass/Right/Ginger]", "cats: too few"},
+                                     {"packs: [Packs/First, Packs/Second, Packs/Third]",
+                                      "packs: [Packs/First, Packs/Second]", "has no items"},
+                                 });
 }
 
 }  // namespace

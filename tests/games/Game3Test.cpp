@@ -40,16 +40,7 @@ TEST(Game3, AnotherBasketOrTheStallSendsTheThingHomeUnlockedWithoutAdvancing) {
         std::vector<Vec2> wrong;
         for (const char* other : kBaskets)
             if (other != colour) wrong.push_back(BasketAt(app, other));
-        const Vec2 stall{home.x, home.y - 250};
-        wrong.push_back(stall);
-        for (const Vec2 to : wrong) {
-            Carry(app, home, to);
-            EXPECT_THAT(app.TakeSounds(), Contains(to == stall ? "slide" : "wrong"));
-            app.Wait(1.2);
-            EXPECT_LT(glm::distance(At(app, item), home), 2.f);
-            EXPECT_TRUE(item->enabled());
-            EXPECT_FALSE(item->IsHandled());
-        }
+        ExpectSentHome(app, item, wrong, {home.x, home.y - 250});  // the stall
     }
     EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(items));
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
@@ -89,14 +80,7 @@ TEST(Game3, EveryThingGoesIntoTheBasketOfItsColourUntilFourPacksFillThem) {
 }
 
 TEST(Game3, ThingsAndBasketsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game3", width, height));
-        WaitForTheFirstPack(app);
-        const std::vector<Rect> touched = ThingsAndPlaces(app);
-        ASSERT_EQ(touched.size(), 6u);
-        ExpectTouchable(app, touched, width, height);
-    }
+    ExpectThingsAndPlacesTouchable("Game3", 6);
 }
 
 }  // namespace

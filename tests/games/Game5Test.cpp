@@ -2,23 +2,14 @@
 // the end, and what a wrong or an empty drop does.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "drive/Driver.h"
-#include "engine/base/Assets.h"
 #include "engine/scene/World.h"
-#include "gameplay/GameSystems/DragSystem/DraggableElement.h"
-#include "gameplay/GameSystems/DragSystem/DropArea.h"
 #include "games/DragPlay.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using namespace drag_play;
-using Quillo::DragAndDropSystem::DraggableElement;
-using Quillo::DragAndDropSystem::DropArea;
-using testing::Contains;
-using testing::IsEmpty;
 
 namespace {
 
@@ -39,26 +30,7 @@ float TurnOverASecond(drive::Driver& app) {
 }
 
 TEST(Game5, AWrongCabinOrTheGroundSendsTheRiderHomeUnlockedWithoutAdvancing) {
-    drive::Driver app({.scene = "Game5"});
-    WaitForTheFirstPack(app);
-    const std::vector<Thing> riders = Waiting(app);
-    ASSERT_EQ(riders.size(), 2u);
-    const Thing& rider = riders.front();
-    const Vec2 home = At(app, rider);
-    for (const bool onTheGround : {false, true}) {
-        SCOPED_TRACE(onTheGround ? "ground" : "wrong cabin");
-        Carry(app, home, onTheGround ? Vec2{home.x + 300, home.y} : PlaceFor(app, rider, false));
-        EXPECT_THAT(app.TakeSounds(), Contains(onTheGround ? "slide" : "wrong"));
-        app.Wait(1.2);
-        EXPECT_LT(glm::distance(At(app, rider), home), 2.f);
-        EXPECT_TRUE(rider->enabled());
-        EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(riders));
-    }
-    Carry(app, home, PlaceFor(app, rider, true));
-    EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
-    app.Wait(1);
-    EXPECT_TRUE(rider->IsHandled());
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectWrongDropsSendTheFirstThingHome("Game5", 2, {300, 0});
 }
 
 // The riders stay aboard; the wheel keeps its slow turn through the last pack and then spins the other way, faster,
@@ -88,46 +60,29 @@ TEST(Game5, AllTwelveRideAndOnlyThenDoesTheWheelSpinFastTheOtherWay) {
     const Vec2 nowSize = app.Find("/Wheel/Rim/Cat/Place").rect.size();
     EXPECT_NEAR(nowSize.x, cabinSize.x, 2);
     EXPECT_NEAR(nowSize.y, cabinSize.y, 2);
-    app.Wait(3);
-    EXPECT_NO_THROW(app.Find("EndGamePopup"));
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectTheEnd(app, 3);
 }
 
 // All the way round: every cabin stays big, wholly on screen and clear of the back button.
 TEST(Game5, RidersAndCabinsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game5", width, height));
-        WaitForTheFirstPack(app);
+    OnEveryScreen("Game5", [](drive::Driver& app, int width, int height) {
         for (int step = 0; step < 9; ++step) {  // a twelfth of a turn is 10 seconds
             const std::vector<Rect> touched = ThingsAndPlaces(app);
             ASSERT_EQ(touched.size(), 14u);
             ExpectTouchable(app, touched, width, height);
             app.Wait(1.2);
         }
-    }
+    });
 }
 
 TEST(Game5, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
-    Stage stage;
-    const std::string scene = *Assets::Get().ReadText("scenes/Game5.yaml");
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string copy = scene;
-        const size_t at = copy.find(from);
-        if (at == std::string::npos) throw std::runtime_error("no " + from);
-        return copy.replace(at, from.size(), to);
-    };
-    EXPECT_NO_THROW(stage.Open(scene, "Game5"));
-    const std::pair<std::string, const char*> broken[] = {
-        {changed("items: [/Ground/Left/Cat, /Ground/Right/Dog]", "items: []"), "has no items"},
-        {changed("rider: /Ground/Left/Cat}", "rider: /Ground/Right/Dog}"), "could never be placed"},
-        {changed("Rotator: {speed: 3}", ""), "needs a Rotator"},
-        {changed("RotationIncreaser: {respawner: /Game/Spawner}", "RotationIncreaser: {}"), "respawner"},
-    };
-    for (const auto& [data, reason] : broken) {
-        SCOPED_TRACE(reason);
-        EXPECT_THAT([&] { stage.Open(data, "Game5"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
-    }
+    ExpectRefusedAtLoad("Game5",
+                        {
+                            {"items: [/Ground/Left/Cat, /Ground/Right/Dog]", "items: []", "has no items"},
+                            {"rider: /Ground/Left/Cat}", "rider: /Ground/Right/Dog}", "could never be placed"},
+                            {"Rotator: {speed: 3}", "", "needs a Rotator"},
+                            {"RotationIncreaser: {respawner: /Game/Spawner}", "RotationIncreaser: {}", "respawner"},
+                        });
 }
 
 }  // namespace

@@ -2,22 +2,14 @@
 // what a wrong or an empty drop does.
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <map>
 
 #include "drive/Driver.h"
-#include "engine/base/Assets.h"
 #include "engine/scene/World.h"
-#include "gameplay/GameSystems/DragSystem/DraggableElement.h"
-#include "gameplay/GameSystems/DragSystem/DropArea.h"
 #include "games/DragPlay.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using namespace drag_play;
-using Quillo::DragAndDropSystem::DraggableElement;
-using Quillo::DragAndDropSystem::DropArea;
-using testing::Contains;
 using testing::IsEmpty;
 
 namespace {
@@ -37,26 +29,7 @@ Vec2 InItsCase(const Thing& garment) {
 }
 
 TEST(Game7, AWrongSuitcaseOrTheFloorSendsTheGarmentHomeUnlockedWithoutAdvancing) {
-    drive::Driver app = Open();
-    WaitForTheFirstPack(app);
-    const std::vector<Thing> garments = Waiting(app);
-    ASSERT_EQ(garments.size(), 3u);
-    const Thing& garment = garments.front();
-    const Vec2 home = At(app, garment);
-    for (const bool onTheFloor : {false, true}) {
-        SCOPED_TRACE(onTheFloor ? "floor" : "wrong suitcase");
-        Carry(app, home, onTheFloor ? Vec2{home.x + 250, home.y - 250} : PlaceFor(app, garment, false));
-        EXPECT_THAT(app.TakeSounds(), Contains(onTheFloor ? "slide" : "wrong"));
-        app.Wait(1.2);
-        EXPECT_LT(glm::distance(At(app, garment), home), 2.f);
-        EXPECT_TRUE(garment->enabled());
-        EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(garments));
-    }
-    Carry(app, home, PlaceFor(app, garment, true));
-    EXPECT_THAT(app.TakeSounds(), Contains("put-in-place"));
-    app.Wait(1);
-    EXPECT_TRUE(garment->IsHandled());
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectWrongDropsSendTheFirstThingHome("Game7", 3, {250, -250});
 }
 
 // Packs come in a new order on each seed; the bottom left of each suitcase is the jeans' place in the scene.
@@ -100,36 +73,16 @@ TEST(Game7, TheFirstOfTheSweaterAndTheJeansLiesWhereTheJeansWereToGoAndAllStaysP
 }
 
 TEST(Game7, GarmentsAndSuitcasesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game7", width, height));
-        app.Wait(1.5);
-        const std::vector<Rect> touched = ThingsAndPlaces(app);
-        ASSERT_EQ(touched.size(), 6u);
-        ExpectTouchable(app, touched, width, height);
-    }
+    ExpectThingsAndPlacesTouchable("Game7", 6);
 }
 
 TEST(Game7, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
-    Stage stage;
-    const std::string scene = *Assets::Get().ReadText("scenes/Game7.yaml");
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string copy = scene;
-        const size_t at = copy.find(from);
-        if (at == std::string::npos) throw std::runtime_error("no " + from);
-        return copy.replace(at, from.size(), to);
-    };
-    EXPECT_NO_THROW(stage.Open(scene, "Game7"));
-    const std::pair<std::string, const char*> broken[] = {
-        {changed("items: [/Rail/Left/Sweater, /Rail/Middle/Sweater, /Rail/Right/Sweater]", "items: []"),
-         "has no items"},
-        {changed("accepts: [/Rail/Left/Sweater,", "accepts: ["), "could never be placed"},
-        {changed("jeansPack: /Game/Packs/Jeans, ", ""), "jeansPack"},
-    };
-    for (const auto& [data, reason] : broken) {
-        SCOPED_TRACE(reason);
-        EXPECT_THAT([&] { stage.Open(data, "Game7"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)));
-    }
+    ExpectRefusedAtLoad("Game7", {
+                                     {"items: [/Rail/Left/Sweater, /Rail/Middle/Sweater, /Rail/Right/Sweater]",
+                                      "items: []", "has no items"},
+                                     {"accepts: [/Rail/Left/Sweater,", "accepts: [", "could never be placed"},
+                                     {"jeansPack: /Game/Packs/Jeans, ", "", "jeansPack"},
+                                 });
 }
 
 }  // namespace

@@ -50,16 +50,7 @@ TEST(Game8, AnotherBearOrTheFloorSendsTheThingHomeUnlockedWithoutAdvancing) {
         std::vector<Vec2> wrong;
         for (const char* other : kBears)
             if (other != BearFor(item)) wrong.push_back(BearAt(app, other));
-        const Vec2 wall{home.x, home.y - 300};
-        wrong.push_back(wall);
-        for (const Vec2 to : wrong) {
-            Carry(app, home, to);
-            EXPECT_THAT(app.TakeSounds(), Contains(to == wall ? "slide" : "wrong"));
-            app.Wait(1.2);
-            EXPECT_LT(glm::distance(At(app, item), home), 2.f);
-            EXPECT_TRUE(item->enabled());
-            EXPECT_FALSE(item->IsHandled());
-        }
+        ExpectSentHome(app, item, wrong, {home.x, home.y - 300});  // the wall
     }
     EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(items));
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
@@ -90,20 +81,11 @@ TEST(Game8, EachBearTakesTheThingOfItsSizeForFourKindsAndPutsThemAway) {
         for (const Thing& item : items) EXPECT_EQ(app.Find(item->object().Path()).rect.size().x, 0) << "put away";
     }
     EXPECT_EQ(given.size(), 12u);
-    app.Wait(3);
-    EXPECT_NO_THROW(app.Find("EndGamePopup"));
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectTheEnd(app, 3);
 }
 
 TEST(Game8, ThingsAndBearsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game8", width, height));
-        WaitForTheFirstPack(app);
-        const std::vector<Rect> touched = ThingsAndPlaces(app);
-        ASSERT_EQ(touched.size(), 6u);
-        ExpectTouchable(app, touched, width, height);
-    }
+    ExpectThingsAndPlacesTouchable("Game8", 6);
 }
 
 }  // namespace

@@ -2,15 +2,11 @@
 // goes back, and scene data that could never be played.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "drive/Driver.h"
-#include "engine/base/BuildInfo.h"
 #include "engine/scene/World.h"
 #include "games/DragPlay.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using namespace drag_play;
@@ -43,9 +39,7 @@ TEST(Game9, FoodsComeInAtTheSideAndEachIsEatenByItsAnimalUntilFourPacksHavePlaye
         app.Wait(3);
     }
     EXPECT_EQ(seen.size(), 12u);
-    app.Wait(2);
-    EXPECT_NO_THROW(app.Find("EndGamePopup"));
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    ExpectTheEnd(app, 2);
 }
 
 TEST(Game9, AnotherAnimalOrTheGrassSendsTheFoodBackUnlockedWithoutAdvancing) {
@@ -55,59 +49,22 @@ TEST(Game9, AnotherAnimalOrTheGrassSendsTheFoodBackUnlockedWithoutAdvancing) {
     ASSERT_EQ(foods.size(), 3u);
     const Thing& food = foods.front();
     const Vec2 home = At(app, food);
-    const Vec2 grass{home.x + 200, home.y};
-    for (const Vec2 to : {PlaceFor(app, food, false), grass}) {
-        SCOPED_TRACE(to.x);
-        Carry(app, home, to);
-        EXPECT_THAT(app.TakeSounds(), Contains(to == grass ? "slide" : "wrong"));
-        app.Wait(1.2);
-        EXPECT_LT(glm::distance(At(app, food), home), 2.f);
-        EXPECT_TRUE(food->enabled());
-        EXPECT_THAT(Waiting(app), testing::UnorderedElementsAreArray(foods));
-    }
+    ExpectSentHome(app, food, {PlaceFor(app, food, false)}, {home.x + 200, home.y});
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
 TEST(Game9, FoodsAndAnimalsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] : kScreens) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver app(OnScreen("Game9", width, height));
-        WaitForTheFirstPack(app);
-        const std::vector<Rect> touched = ThingsAndPlaces(app);
-        ASSERT_EQ(touched.size(), 6u);
-        ExpectTouchable(app, touched, width, height);
-    }
+    ExpectThingsAndPlacesTouchable("Game9", 6);
 }
 
 TEST(Game9, APackOfMoreThanThreeFoodsOrNoPacksIsRefusedAtLoad) {
-    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/Game9.yaml");
-    std::stringstream read;
-    read << file.rdbuf();
-    const std::string scene = read.str();
-    auto changed = [&](const std::string& from, const std::string& to) {
-        std::string copy = scene;
-        const size_t at = copy.find(from);
-        if (at == std::string::npos) throw std::runtime_error("no " + from);
-        return copy.replace(at, from.size(), to);
-    };
-    Stage stage;
-    EXPECT_NO_THROW(stage.Open(scene));
-    const std::pair<std::string, const char*> broken[] = {
-        {changed("items: [/Foods/Carrot, /Foods/Bone, /Foods/Banana]",
-                 "items: [/Foods/Carrot, /Foods/Bone, /Foods/Banana, /Foods/Fish]"),
-         "only three ways in"},
-        {changed("spawnPacks: [Packs/Farm, Packs/Cosy, Packs/Yard, Packs/Wild]", "spawnPacks: []"),
-         "at least one pack"},
-    };
-    for (const auto& [data, reason] : broken) {
-        SCOPED_TRACE(reason);
-        try {
-            stage.Open(data);
-            ADD_FAILURE() << "loaded";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
-        }
-    }
+    ExpectRefusedAtLoad(
+        "Game9",
+        {
+            {"items: [/Foods/Carrot, /Foods/Bone, /Foods/Banana]",
+             "items: [/Foods/Carrot, /Foods/Bone, /Foods/Banana, /Foods/Fish]", "only three ways in"},
+            {"spawnPacks: [Packs/Farm, Packs/Cosy, Packs/Yard, Packs/Wild]", "spawnPacks: []", "at least one pack"},
+        });
 }
 
 }  // namespace
