@@ -65,7 +65,7 @@ TEST(Game14, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
     ExpectRefusedAtLoad("Game14",
                         {
                             {"items: [/Rug/Left/Giraffe, /Rug/Right/Elephant]", "items: []", "has no items"},
-                            {"accepts: /Rug/Left/Giraffe", "accepts: /Rug/Right/Elephant", "could never be placed"},
+                            {"owner: /Rug/Left/Giraffe", "owner: /Rug/Right/Elephant", "could never be placed"},
                             {", disableMoveTrigger: /Game/Packs/Savanna/Steps/Hop", "", "disableMoveTrigger"},
                         });
 }
