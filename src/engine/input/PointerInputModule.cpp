@@ -159,10 +159,33 @@ void PointerInputModule::CancelAll() {
     for (auto& [id, pointer] : std::exchange(pointers, {})) Cancel(pointer);
 }
 
+const Ref<Object>& PointerInputModule::GetCurrentFocusedObject() const {
+    if (std::exchange(focusUnknown, false)) focusedObject = FrontmostHit(mousePosition).object;
+    return focusedObject;
+}
+
+bool PointerInputModule::MouseIdle() const {
+    const Input& input = Input::Get();
+    if (!input.mouseIsFinger || mousePosition != lastMousePosition || input.wheel() != Vec2(0)) return false;
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        const Input::Switch state = input.State(button);
+        if (state.wentDown || state.wentUp || state.held) return false;
+        const auto pointer = pointers.find(-1 - static_cast<int>(button));
+        if (pointer == pointers.end() || pointer->second.pressed || pointer->second.dragTarget) return false;
+    }
+    return true;
+}
+
 void PointerInputModule::ProcessMouse() {
+    // Looking for what is under the mouse costs more than all else in a frame of a still page.
+    if (MouseIdle()) {
+        focusUnknown = true;
+        return;
+    }
     const Input& input = Input::Get();
     const Hit hit = FrontmostHit(mousePosition);
     focusedObject = hit.object;
+    focusUnknown = false;
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
         const int id = -1 - static_cast<int>(button);
         const PointerEvent fresh{.pointerId = id, .button = button, .position = mousePosition};

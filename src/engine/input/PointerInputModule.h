@@ -22,7 +22,7 @@ public:
     void Process() override;
 
     /// The object under the mouse.
-    const Ref<Object>& GetCurrentFocusedObject() const { return focusedObject; }
+    const Ref<Object>& GetCurrentFocusedObject() const;
 
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
@@ -54,8 +54,13 @@ private:
     bool SendMove();
     void SendSubmitAndCancel();
 
+    /// Whether nothing has happened to a mouse that only stands in for a finger, so that nothing needs what is under
+    /// it.
+    bool MouseIdle() const;
+
     std::map<int, PointerEvent> pointers;  // by pointer id
-    Ref<Object> focusedObject;
+    mutable Ref<Object> focusedObject;
+    mutable bool focusUnknown = false;  // the mouse was idle, so what is under it was not looked for
     Vec2 mousePosition{0};
     Vec2 lastMousePosition{0};
     double lastMoveTime = 0;  // real seconds

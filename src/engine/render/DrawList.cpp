@@ -36,7 +36,7 @@ struct Gatherer {
         scope.Enter(object);
         groupPositions.resize(scope.groups.size(), position);
         for (const auto& component : object.components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            auto* drawable = As<Drawable>(component.get());
             if (!drawable || !drawable->running() || scope.alpha <= 0) continue;
             const SortPath path = drawable->PlaceIn(scope);
             Rank rank;

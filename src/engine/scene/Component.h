@@ -2,6 +2,7 @@
 #pragma once
 
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
@@ -81,6 +82,19 @@ private:
     bool isStarted = false;
     bool isEnded = false;
 };
+
+/// The component as a `T`, or null: `dynamic_cast`, but each kind of component is looked into only once for each `T`.
+/// A cast that fails compares type names for each base, and scenes are searched this way every frame. Main thread only.
+template <class T>
+T* As(Component* component) {
+    if (!component) return nullptr;
+    // By the address of the type's description; a type described twice only takes two entries. It holds facts of the
+    // program, so it may outlive every engine.
+    static std::unordered_map<const std::type_info*, bool> isT;
+    const auto [known, isNew] = isT.try_emplace(&typeid(*component), false);
+    if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
+    return known->second ? dynamic_cast<T*>(component) : nullptr;
+}
 
 template <class T>
 bool RegisterComponent(std::string name) {

@@ -75,7 +75,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& part : parts) {
-            if (auto* found = dynamic_cast<T*>(part.get())) return found;
+            if (auto* found = As<T>(part.get())) return found;
         }
         return nullptr;
     }
@@ -97,7 +97,7 @@ public:
         Visit([&](Object& object) {
             if (!includeInactive && !object.active()) return;
             for (const auto& part : object.parts) {
-                if (auto* found = dynamic_cast<T*>(part.get())) all.push_back(found);
+                if (auto* found = As<T>(part.get())) all.push_back(found);
             }
         });
         return all;

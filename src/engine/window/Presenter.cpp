@@ -69,8 +69,8 @@ Vec2 Presenter::ToScreen(Vec2 fraction) const {
     return Vec2(inside.x, 1 - inside.y) * Screen::Get().size();
 }
 
-void Presenter::Show(DrawList list) {
-    if (upToDate && list.LooksLike(shown)) return;
+bool Presenter::Show(DrawList list) {
+    if (upToDate && list.LooksLike(shown)) return false;
     shown = list;
     upToDate = true;
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
@@ -83,6 +83,7 @@ void Presenter::Show(DrawList list) {
         for (Vertex& vertex : batch.vertices) vertex.position *= factor;
     }
     renderer ? DrawOnGpu(list) : DrawInSoftware(list);
+    return true;
 }
 
 SDL_Texture* Presenter::Uploaded(const DrawList::Batch& batch) {

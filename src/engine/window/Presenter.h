@@ -18,8 +18,10 @@ public:
     Presenter& operator=(const Presenter&) = delete;
     ~Presenter();
 
-    /// Does nothing when the window already shows the same.
-    void Show(DrawList list);
+    /// Does nothing, and returns false, when the window already shows the same.
+    bool Show(DrawList list);
+    /// Whether the window shows the last frame shown, or has lost it.
+    bool showing() const { return upToDate; }
     /// The window's content was lost or resized.
     void Invalidate() { upToDate = false; }
     /// From fractions of the window, counted from its top left, to screen pixels.

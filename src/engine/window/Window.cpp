@@ -18,6 +18,11 @@ using Seconds64 = std::chrono::duration<double>;
 /// A frame this early still counts as due, so that a display near 60 Hz gets exactly one step a refresh.
 constexpr double kSlackSeconds = 0.002;
 constexpr float kUsualDpi = 96;
+/// Once this many frames in a row have shown nothing new, the scene is gathered for drawing only every
+/// `kStillInterval`th frame, until it changes or anything happens to the window: a still page then costs little, and
+/// what starts to move by itself is late by a few hundredths of a second at most.
+constexpr int kFramesBeforeStill = 30;
+constexpr int kStillInterval = 4;
 
 const std::map<SDL_Keycode, Key> kKeys = {
     {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Submit},
@@ -72,15 +77,17 @@ void Window::Run(Engine& engine) {
     auto last = std::chrono::steady_clock::now();
     double owed = Clock::kFrameSeconds;  // real time not yet covered by steps
     bool firstFrame = true;
+    int unchanged = 0;  // frames in a row that showed nothing new
     while (!engine.quitRequested()) {
         SDL_Event event;
         if (engine.paused()) {
             if (SDL_WaitEvent(&event)) Handle(event, engine);
             last = std::chrono::steady_clock::now();
+            unchanged = 0;
             continue;
         }
         std::this_thread::sleep_until(last + Seconds64(Clock::kFrameSeconds - kSlackSeconds - owed));
-        while (SDL_PollEvent(&event)) Handle(event, engine);
+        for (; SDL_PollEvent(&event); unchanged = 0) Handle(event, engine);
         if (engine.paused()) continue;
 
         const auto now = std::chrono::steady_clock::now();
@@ -88,7 +95,12 @@ void Window::Run(Engine& engine) {
         for (; owed >= Clock::kFrameSeconds - kSlackSeconds; owed -= Clock::kFrameSeconds) {
             engine.Step(Clock::kFrameSeconds);
         }
-        presenter->Show(DrawList::Collect());
+        const bool still = unchanged >= kFramesBeforeStill && presenter->showing();
+        if (still && unchanged % kStillInterval != 0) {
+            ++unchanged;
+        } else {
+            unchanged = presenter->Show(DrawList::Collect()) ? 0 : unchanged + 1;
+        }
         TakeFaults();  // they are in the log, and nobody else collects them here
         if (std::exchange(firstFrame, false)) Log("First frame shown");
     }

@@ -2,6 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerInputModule.h"
 #include "support/PointerProbe.h"
 #include "support/Stage.h"
 
@@ -110,6 +111,24 @@ TEST_F(Pointers, TheMouseClicksOnceAsAFingerOrAsItselfAndScrolls) {
         input.Wheel({0, 1});
         EXPECT_EQ(Heard(2), "Button scroll");
     }
+}
+
+TEST_F(Pointers, AMouseHeldStillFindsWhatMovesUnderIt) {
+    const auto& module = stage.Get<PointerInputModule>("EventSystem");
+    input.MouseMove(kOnButton);
+    stage.Frames(3);
+    EXPECT_EQ(module.GetCurrentFocusedObject()->name, "Icon");
+    stage.Find("Button").offset.y += 500;
+    stage.Frames(3);
+    EXPECT_FALSE(module.GetCurrentFocusedObject());
+    input.MousePress(MouseButton::Right, true);
+    input.MousePress(MouseButton::Right, false);
+    EXPECT_EQ(Heard(3), "");
+    stage.Find("Button").offset.y -= 500;
+    stage.Frames(3);
+    input.MousePress(MouseButton::Right, true);
+    input.MousePress(MouseButton::Right, false);
+    EXPECT_EQ(Heard(3), "Button down, Button up, Button click");
 }
 
 TEST_F(Pointers, AHeldDirectionMovesOnceAndRepeatsAfterTheDelay) {
