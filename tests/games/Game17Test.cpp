@@ -1,14 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "drive/Driver.h"
 #include "engine/audio/Mixer.h"
-#include "engine/base/BuildInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
-#include "support/Stage.h"
+#include "games/DragPlay.h"
 
 using namespace engine;
 using testing::Contains;
@@ -36,11 +33,6 @@ std::string CarColour() {
         if (piece.picture->name().starts_with("car-")) return ColourOf(piece.picture->name());
     }
     return "";
-}
-
-std::string SceneFile(const std::string& name) {
-    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/" + name + ".yaml");
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(Game17Test, ThePedalOfTheRoadInTheCarsColourSendsItThatWayAndTheOtherOneDoesNot) {
@@ -92,34 +84,20 @@ TEST(Game17Test, LeavingInMidRoundSilencesTheEngineAndTheTune) {
 }
 
 TEST(Game17Test, SceneDataThatBreaksTheGamesNeedsIsRefused) {
-    const std::string scene = SceneFile("Game17");
     const std::string offs =
         "pedalOffVariations: [Game17/pedal-brown-pressed, Game17/pedal-cyan-pressed, "
         "Game17/pedal-green-pressed, Game17/pedal-purple-pressed, Game17/pedal-red-pressed, "
         "Game17/pedal-yellow-pressed]";
-    const struct {
-        std::string from, to, error;
-    } cases[] = {
-        {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4]\n    carObject: /Car", "at least 6 colours"},
-        {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4, 4]\n    carObject: /Car", "twice"},
-        {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4, 6]\n    carObject: /Car",
-         "colour 6 lacks a road or a pedal picture"},
-        {offs, "pedalOffVariations: [Game17/pedal-brown-pressed]", "colour 1 lacks a road or a pedal picture"},
-    };
-    Stage stage;
-    ASSERT_NE(scene.find(offs), std::string::npos);
-    EXPECT_NO_THROW(stage.Open(scene, "Game17"));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.to);
-        std::string broken = scene;
-        broken.replace(broken.find(each.from), each.from.size(), each.to);
-        try {
-            stage.Open(broken, "Game17");
-            ADD_FAILURE() << "the scene was taken";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(each.error));
-        }
-    }
+    drag_play::ExpectRefusedAtLoad(
+        "Game17",
+        {
+            {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4]\n    carObject: /Car",
+             "at least 6 colours"},
+            {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4, 4]\n    carObject: /Car", "twice"},
+            {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4, 6]\n    carObject: /Car",
+             "colour 6 lacks a road or a pedal picture"},
+            {offs, "pedalOffVariations: [Game17/pedal-brown-pressed]", "colour 1 lacks a road or a pedal picture"},
+        });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/BuildInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "games/DragPlay.h"
 #include "games/Game18/Game18Controller.h"
 #include "support/Stage.h"
 
@@ -94,31 +95,15 @@ TEST(Game18Test, APictureIsCutIntoItsFourQuartersDroppingAnOddColumn) {
 }
 
 TEST(Game18Test, SceneDataThatBreaksTheGamesNeedsIsRefused) {
-    const std::string scene = SceneFile();
-    const struct {
-        std::string from, to, error;
-    } cases[] = {
-        {"puzzles: [/Pieces/LowerLeft, /Pieces/UpperLeft, /Pieces/LowerRight, /Pieces/UpperRight]",
-         "puzzles: [/Pieces/LowerLeft, /Pieces/UpperLeft, /Pieces/LowerRight]", "needs 4 pieces"},
-        {"joySounds: [orvel-joy, tilly-giggle, success, magic]", "joySounds: [orvel-joy, tilly-giggle, success]",
-         "a cheer for each of its 4 pictures"},
-        {"skeleton: Game18/reward-rocket, pictures: {picture: Game18/rocket}",
-         "skeleton: actor, pictures: {body: Game18/rocket}", "animation"},
-    };
-    Stage stage;
-    EXPECT_NO_THROW(stage.Open(scene, "Game18"));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.to);
-        std::string broken = scene;
-        ASSERT_NE(broken.find(each.from), std::string::npos);
-        broken.replace(broken.find(each.from), each.from.size(), each.to);
-        try {
-            stage.Open(broken, "Game18");
-            ADD_FAILURE() << "the scene was taken";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(each.error));
-        }
-    }
+    drag_play::ExpectRefusedAtLoad(
+        "Game18", {
+                      {"puzzles: [/Pieces/LowerLeft, /Pieces/UpperLeft, /Pieces/LowerRight, /Pieces/UpperRight]",
+                       "puzzles: [/Pieces/LowerLeft, /Pieces/UpperLeft, /Pieces/LowerRight]", "needs 4 pieces"},
+                      {"joySounds: [orvel-joy, tilly-giggle, success, magic]",
+                       "joySounds: [orvel-joy, tilly-giggle, success]", "a cheer for each of its 4 pictures"},
+                      {"skeleton: Game18/reward-rocket, pictures: {picture: Game18/rocket}",
+                       "skeleton: actor, pictures: {body: Game18/rocket}", "animation"},
+                  });
 }
 
 }  // namespace

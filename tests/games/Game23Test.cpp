@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "drive/Driver.h"
 #include "engine/audio/Mixer.h"
-#include "engine/base/BuildInfo.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "games/DragPlay.h"
 #include "games/Game23/Game23Controller.h"
 #include "support/Stage.h"
 
@@ -34,11 +32,6 @@ bool Plays(const std::string& clip) {
 
 bool WaitUntilChoosing(drive::Driver& app) {
     return app.WaitUntil([] { return !Stage23().IsTouchBlocked() && Stage23().Shelf().correctIndex >= 0; }, 20);
-}
-
-std::string SceneFile(const std::string& name) {
-    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/" + name + ".yaml");
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(Game23Test, EachMusicianIsAnsweredWithTheInstrumentItPlaysAndNoOther) {
@@ -112,33 +105,18 @@ TEST(Game23Test, LeavingInMidRoundSilencesTheMusicianAndTheTune) {
 }
 
 TEST(Game23Test, SceneDataThatBreaksTheStagesNeedsIsRefused) {
-    const std::string scene = SceneFile("Game23");
     const std::string rabbit =
         "      - {characterSkeleton: /Musicians/Rabbit, characterSound: Game23/tune-accordion, instrumentSprite: "
         "things/accordion}\n";
     const std::string slots = "shelfSlots: [/Shelf/Panel/Left/Slot, /Shelf/Panel/Middle/Slot, /Shelf/Panel/Right/Slot]";
-    const struct {
-        std::string from, to, error;
-    } cases[] = {
-        {rabbit, "", "at least 6 rounds"},
-        {slots, "shelfSlots: [/Shelf/Panel/Left/Slot, /Shelf/Panel/Middle/Slot]", "3 slots, not 2"},
-        {"{use: templates/Game23/musician, name: Owl, with: {skeleton: Game23/owl}}",
-         "{name: Owl, Skeleton: {skeleton: actor, pictures: {body: things/owl}}}", "round 2 needs the slots"},
-    };
-    Stage stage;
-    EXPECT_NO_THROW(stage.Open(scene, "Game23"));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.to);
-        ASSERT_NE(scene.find(each.from), std::string::npos);
-        std::string broken = scene;
-        broken.replace(broken.find(each.from), each.from.size(), each.to);
-        try {
-            stage.Open(broken, "Game23");
-            ADD_FAILURE() << "the scene was taken";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(each.error));
-        }
-    }
+    drag_play::ExpectRefusedAtLoad(
+        "Game23",
+        {
+            {rabbit, "", "at least 6 rounds"},
+            {slots, "shelfSlots: [/Shelf/Panel/Left/Slot, /Shelf/Panel/Middle/Slot]", "3 slots, not 2"},
+            {"{use: templates/Game23/musician, name: Owl, with: {skeleton: Game23/owl}}",
+             "{name: Owl, Skeleton: {skeleton: actor, pictures: {body: things/owl}}}", "round 2 needs the slots"},
+        });
 }
 
 }  // namespace

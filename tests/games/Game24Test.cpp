@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "drive/Driver.h"
-#include "engine/base/BuildInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "games/DragPlay.h"
 #include "games/Game24/Game24Controller.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using Quillo::AnimalChooser;
@@ -104,37 +101,18 @@ TEST(Game24Test, ARoundWonBeforeItsSilhouetteIsInLeavesNoSilhouetteBehind) {
 }
 
 TEST(Game24Test, SceneDataThatBreaksTheGamesNeedsIsRefused) {
-    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/Game24.yaml");
-    const std::string scene{std::istreambuf_iterator<char>(file), {}};
     const std::string animals =
         "animals: [Animals/Goat, Animals/Bird, Animals/Cow, Animals/Duck, Animals/Monkey, Animals/Dog]";
     const std::string toShow = "animalsToShow: [Goat, Bird, Cow, Duck, Monkey, Dog]";
     const std::string cards = "animalsInShelf: [/Shelf/Panel/Left, /Shelf/Panel/Middle, /Shelf/Panel/Right]";
-    const struct {
-        std::string from, to, error;
-    } cases[] = {
-        {animals, "animals: [Animals/Goat, Animals/Bird]", "at least 3 animals"},
-        {cards, "animalsInShelf: [/Shelf/Panel/Left, /Shelf/Panel/Right]", "3 pictures on the shelf"},
-        {toShow, "animalsToShow: [Goat, Bird, Goat]", "Goat is to be shown twice"},
-        {animals, "animals: [Animals/Goat, Animals/Bird, Animals/Cow, Animals/Duck, Animals/Monkey]",
-         "Dog is to be shown, but there is no such animal"},
-    };
-    Stage stage;
-    ASSERT_NE(scene.find(animals), std::string::npos);
-    ASSERT_NE(scene.find(toShow), std::string::npos);
-    ASSERT_NE(scene.find(cards), std::string::npos);
-    EXPECT_NO_THROW(stage.Open(scene, "Game24"));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.to);
-        std::string broken = scene;
-        broken.replace(broken.find(each.from), each.from.size(), each.to);
-        try {
-            stage.Open(broken, "Game24");
-            ADD_FAILURE() << "the scene was taken";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(each.error));
-        }
-    }
+    drag_play::ExpectRefusedAtLoad(
+        "Game24", {
+                      {animals, "animals: [Animals/Goat, Animals/Bird]", "at least 3 animals"},
+                      {cards, "animalsInShelf: [/Shelf/Panel/Left, /Shelf/Panel/Right]", "3 pictures on the shelf"},
+                      {toShow, "animalsToShow: [Goat, Bird, Goat]", "Goat is to be shown twice"},
+                      {animals, "animals: [Animals/Goat, Animals/Bird, Animals/Cow, Animals/Duck, Animals/Monkey]",
+                       "Dog is to be shown, but there is no such animal"},
+                  });
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "drive/Driver.h"
 #include "engine/audio/Mixer.h"
-#include "engine/base/BuildInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "games/DragPlay.h"
 #include "games/Game26/CoinHandler.h"
 #include "games/Game26/Game26Controller.h"
 #include "games/Game26/ShopScreen.h"
-#include "support/Stage.h"
 
 using namespace engine;
 using testing::Contains;
@@ -54,11 +51,6 @@ bool WaitUntilPayable(drive::Driver& app) {
 size_t CoinsInFlight() {
     return std::ranges::count_if(World::Get().FindAll<Sprite>(),
                                  [](const Sprite* each) { return each->object().name == "FlyingCoin"; });
-}
-
-std::string SceneFile(const std::string& name) {
-    std::ifstream file(std::string(build::AssetsFolder()) + "/scenes/" + name + ".yaml");
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(Game26Test, OnlyTheCoinOfThePricePaysAndTenProductsAreSoldOneAfterAnother) {
@@ -148,32 +140,17 @@ TEST(Game26Test, LeavingInMidRoundSilencesTheTune) {
 }
 
 TEST(Game26Test, SceneDataThatBreaksTheShopsNeedsIsRefused) {
-    const std::string scene = SceneFile("Game26");
     const std::string products = "Products/Shortcake, Products/BirthdayCake]";
     const std::string coins = "coinButtons: [/Shelf/Coin1, /Shelf/Coin2, /Shelf/Coin3, /Shelf/Coin4]";
     const std::string prices = "coinsOnMachine: [/Till/Price1, /Till/Price2, /Till/Price3, /Till/Price4]";
-    const struct {
-        std::string from, to, error;
-    } cases[] = {
-        {products, "Products/Shortcake]", "at least 10 products"},
-        {coins, "coinButtons: [/Shelf/Coin1, /Shelf/Coin2, /Shelf/Coin3]", "no coin on the shelf is worth that"},
-        {prices, "coinsOnMachine: [/Till/Price1, /Till/Price2, /Till/Price3]", "no price picture"},
-        {"    pathValues: [[2.5, 3.6], [-1.5, 3.9], [-3.6, 0.6]]", "    pathValues: []", "need a path"},
-    };
-    Stage stage;
-    EXPECT_NO_THROW(stage.Open(scene, "Game26"));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.to);
-        ASSERT_NE(scene.find(each.from), std::string::npos);
-        std::string broken = scene;
-        broken.replace(broken.find(each.from), each.from.size(), each.to);
-        try {
-            stage.Open(broken, "Game26");
-            ADD_FAILURE() << "the scene was taken";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(each.error));
-        }
-    }
+    drag_play::ExpectRefusedAtLoad(
+        "Game26",
+        {
+            {products, "Products/Shortcake]", "at least 10 products"},
+            {coins, "coinButtons: [/Shelf/Coin1, /Shelf/Coin2, /Shelf/Coin3]", "no coin on the shelf is worth that"},
+            {prices, "coinsOnMachine: [/Till/Price1, /Till/Price2, /Till/Price3]", "no price picture"},
+            {"    pathValues: [[2.5, 3.6], [-1.5, 3.9], [-3.6, 0.6]]", "    pathValues: []", "need a path"},
+        });
 }
 
 }  // namespace

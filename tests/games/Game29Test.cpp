@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "games/DragPlay.h"
 #include "games/Game29/Game29Controller.h"
 #include "support/Stage.h"
 
@@ -123,31 +124,16 @@ TEST(Game29Test, AClimberOnTheMiddleLineJumpsTowardsTheLandingSpot) {
 }
 
 TEST(Game29Test, SceneDataThatBreaksTheGamesNeedsIsRefused) {
-    const std::string scene = SceneFile();
     const std::string group =
         "leftOranges: [/Game/Oranges/Orange2Little1, /Game/Oranges/Orange2Little2, "
         "/Game/Oranges/Orange2Little3]";
-    const struct {
-        std::string from, to, error;
-    } cases[] = {
-        {"positionToLand: [2.5, 4.5]", "positionToLand: [0, 4.5]", "its landing spot is on the middle line"},
-        {group, "leftOranges: [/Game/Oranges/Orange2Little1, /Game/Oranges/Orange2Little2]", "not two"},
-        {group, "leftOranges: [/Climber]", "needs a box collider and a FinalOrange"},
-    };
-    Stage stage;
-    EXPECT_NO_THROW(stage.Open(scene, "Game29"));
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.to);
-        std::string broken = scene;
-        ASSERT_NE(broken.find(each.from), std::string::npos);
-        broken.replace(broken.find(each.from), each.from.size(), each.to);
-        try {
-            stage.Open(broken, "Game29");
-            ADD_FAILURE() << "the scene was taken";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(each.error));
-        }
-    }
+    drag_play::ExpectRefusedAtLoad(
+        "Game29",
+        {
+            {"positionToLand: [2.5, 4.5]", "positionToLand: [0, 4.5]", "its landing spot is on the middle line"},
+            {group, "leftOranges: [/Game/Oranges/Orange2Little1, /Game/Oranges/Orange2Little2]", "not two"},
+            {group, "leftOranges: [/Climber]", "needs a box collider and a FinalOrange"},
+        });
 }
 
 }  // namespace
