@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "gameplay/GameSystems/TapSystem/TappableElement.h"
+#include "games/DragPlay.h"
 
 using namespace engine;
 using testing::Contains;
@@ -97,33 +98,16 @@ TEST(Game10, EachRoundAsksForOneToFiveOnceAndThreeRoundsEndTheGame) {
         EXPECT_THAT(app.TakeSounds(), Contains("success"));
     }
     EXPECT_EQ(seenPlates.size(), 15u);
-    app.Wait(1);
-    EXPECT_NO_THROW(app.Find("EndGamePopup"));
-    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    drag_play::ExpectTheEnd(app, 1);
 }
 
 TEST(Game10, PlatesAndTheCardAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
-    for (const auto [width, height] :
-         {std::pair(1280, 1024), std::pair(2048, 1536), std::pair(1920, 1080), std::pair(2400, 1080)}) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Options options;
-        options.scene = "Game10";
-        options.engine.screenWidth = width;
-        options.engine.screenHeight = height;
-        drive::Driver app(options);
-        WaitForTheFirstRequest(app);
-        const Rect back = app.Find("BackButton").rect;
-        const Rect screen{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-        const float least = 150.f * static_cast<float>(height) / 1080;
+    drag_play::OnEveryScreen("Game10", [](const drive::Driver& app, int width, int height) {
         std::vector<Rect> seen{app.Find("/Board/Card").rect};
         for (const drive::SeenObject& plate : app.Objects("TappableElement")) seen.push_back(plate.rect);
         ASSERT_EQ(seen.size(), 6u);
-        for (const Rect& rect : seen) {
-            EXPECT_GE(std::min(rect.size().x, rect.size().y), least);
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-            EXPECT_FALSE(rect.Overlaps(back));
-        }
-    }
+        drag_play::ExpectTouchable(app, seen, width, height);
+    });
 }
 
 }  // namespace
