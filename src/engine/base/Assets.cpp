@@ -1,5 +1,7 @@
 #include "engine/base/Assets.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -52,8 +54,14 @@ std::vector<std::string> Assets::List(const std::string& folder, const std::stri
 
 void Assets::ReleaseUnused() {
     // One asset may be the last holder of another.
-    while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+    size_t released = 0;
+    for (size_t now; (now = std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }));) {
+        released += now;
     }
+#ifdef __GLIBC__
+    // Pictures are large and come and go by the scene; without this the memory they leave stays with the process.
+    if (released > 0) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kAlternate = 0x00FF00FF;  // two channels are worked on at once
 constexpr int kFull = 256;                   // a weight of one
-constexpr int kMostThreads = 6;
+constexpr int kMostThreads = 8;
 constexpr double kFixedOne = 65536;
 /// Rows are handed out in blocks of this many, so that a thread held up by others' work delays no frame.
 constexpr int kRowsPerBlock = 16;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -170,6 +171,14 @@ private:
             std::shared_ptr<Decoding> next;
             {
                 std::unique_lock guard(lock);
+#ifdef __GLIBC__
+                // What decoding needed on the way is handed back once a batch of pictures is done.
+                if (waiting.empty()) {
+                    guard.unlock();
+                    malloc_trim(0);
+                    guard.lock();
+                }
+#endif
                 added.wait(guard, stop, [&] { return !waiting.empty(); });
                 if (stop.stop_requested()) return;
                 next = std::move(waiting.front());
