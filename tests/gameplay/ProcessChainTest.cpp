@@ -200,3 +200,22 @@ TEST(ProcessChain, AThingOrAStepDestroyedMidwayEndsItsWorkQuietly) {
     EXPECT_TRUE(chain.stage.Find("Lamp").activeSelf());
     EXPECT_THAT(chain.Take(), ElementsAre("Move started", "Switch started"));
 }
+
+TEST(SceneStarter, StartsItsStepsOnceOnTheFirstFrameAndRefusesAnEmptyList) {
+    Chain chain(R"(
+- {name: Lamp, active: false}
+- {name: On, SwitchEnableProcess: {duration: 0, target: ../Lamp, type: Hard, value: true}}
+- {name: Starter, SceneStarter: {startProcesses: [../On]}}
+)");
+    Object& lamp = chain.stage.Find("/Lamp");
+    Object& starter = chain.stage.Find("Starter");
+    chain.stage.Frames(3);
+    EXPECT_TRUE(lamp.activeSelf());
+    lamp.SetActive(false);
+    starter.SetActive(false);
+    starter.SetActive(true);
+    chain.stage.Frames(3);
+    EXPECT_FALSE(lamp.activeSelf());
+    EXPECT_THAT([&] { chain.stage.Open("[{name: Starter, SceneStarter: {startProcesses: []}}]"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("nothing to start")));
+}
