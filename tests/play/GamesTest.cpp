@@ -36,6 +36,7 @@ const Game kGames[] = {
     {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game9", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game4", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game13", {k5by4, k4by3, k16by9, k20by9}, 240},
+    {"Game6", {k5by4, k4by3, k16by9, k20by9}, 180},
 };
 
 /// Games held to lasting more than a minute for a player who does only what their hint shows, and the least game
