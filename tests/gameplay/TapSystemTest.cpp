@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
-#include "engine/time/Clock.h"
 #include "gameplay/GameSystems/TapSystem/TapSystemTargetDropArea.h"
 #include "support/Stage.h"
 
@@ -138,15 +137,6 @@ TEST_F(Tapping, TheMarkerFollowsTheAskedPictureAndPulsesEveryNineSeconds) {
     rack.StartHint("nothing of that name");
     stage.Wait(8);
     EXPECT_LT(glm::distance(*rack.PointedAt(), at), 0.01f);
-}
-
-TEST_F(Tapping, TheMarkerKeepsTheGamesTime) {
-    auto& rack = stage.Get<HintRack>("Rack");
-    Clock::Get().timeScale = 2;
-    stage.Wait(4.2f);  // 8.4 s of game time
-    EXPECT_FALSE(rack.PointedAt());
-    stage.Wait(0.4f);
-    EXPECT_TRUE(rack.PointedAt());
 }
 
 // Packs that repeat numbers leave nothing to ask for; that is reported instead of drawing for ever.

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPulseEverySeconds = 9;  // of game time, like the pulse itself
+constexpr float kPulseEverySeconds = 9;  // real time, whatever the game's pace
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kSqueezeSeconds = 0.5f;
 constexpr float kSqueezedScale = 0.8f;
@@ -32,7 +32,7 @@ void HintRack::OnStart() {
 
 Routine HintRack::Repeat() {
     for (;;) {
-        co_await Seconds(kPulseEverySeconds);
+        co_await RealSeconds(kPulseEverySeconds);
         Image& image = HintImage();
         _actAnim = Sequence(this)
                        .Append(tween::Fade(image, 1, kFadeSeconds))
