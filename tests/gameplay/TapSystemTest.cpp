@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Clock.h"
 #include "gameplay/GameSystems/TapSystem/TapSystemTargetDropArea.h"
 #include "support/Stage.h"
 
@@ -137,6 +138,17 @@ TEST_F(Tapping, TheMarkerFollowsTheAskedPictureAndPulsesEveryNineSeconds) {
     rack.StartHint("nothing of that name");
     stage.Wait(8);
     EXPECT_LT(glm::distance(*rack.PointedAt(), at), 0.01f);
+}
+
+// The nine seconds between pulses are real ones: a faster game does not make the marker nag sooner.
+TEST_F(Tapping, TheMarkersRepeatIgnoresTheGamesPace) {
+    auto& rack = stage.Get<HintRack>("Rack");
+    Clock::Get().timeScale = 2;
+    stage.Wait(5);  // 10 s of game time
+    EXPECT_FALSE(rack.PointedAt());
+    stage.Wait(4.2f);
+    EXPECT_TRUE(rack.PointedAt());
+    Clock::Get().timeScale = 1;
 }
 
 // Packs that repeat numbers leave nothing to ask for; that is reported instead of drawing for ever.

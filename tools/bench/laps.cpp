@@ -1,6 +1,7 @@
 // Three laps of every game in one process on the driver: each game opened from the menu, played by its hint and left
-// for the menu again, at 1920x1080, with one frame drawn in each. Prints the resident memory after each lap as one JSON line; what grows from the
-// first lap to the third is kept by the app for no purpose. Takes the game scenes as its arguments.
+// for the menu again, at 1920x1080, with one frame drawn in each. Prints the resident memory after each lap as one JSON
+// line; what grows from the first lap to the third is kept by the app for no purpose. Takes the game scenes as its
+// arguments.
 #include <cstdio>
 #include <fstream>
 #include <string>
