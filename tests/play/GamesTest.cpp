@@ -36,14 +36,14 @@ const Game kGames[] = {
     {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game9", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game4", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game13", {k5by4, k4by3, k16by9, k20by9}, 240},
-    {"Game6", {k5by4, k4by3, k16by9, k20by9}, 180},
+    {"Game6", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game12", {k5by4, k4by3, k16by9, k20by9}, 180},
 };
 
 /// Games held to lasting more than a minute for a player who does only what their hint shows, and the least game
 /// time that playing each so takes.
 const std::map<std::string, double> kLeastSeconds = {
     {"Game1", 70},  {"Game3", 70},  {"Game5", 70},  {"Game7", 70},  {"Game8", 70},
-    {"Game10", 70}, {"Game11", 70}, {"Game14", 70}, {"Game13", 70},
+    {"Game10", 70}, {"Game11", 70}, {"Game14", 70}, {"Game13", 70}, {"Game12", 70},
 };
 
 drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {
