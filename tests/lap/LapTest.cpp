@@ -27,7 +27,7 @@ constexpr double kMostSecondsAGame = 420;  // of game time, by its hint alone; t
 
 // The games whose icons are on the island but whose scenes are still to be built. Each is skipped by the lap, and
 // the lap checks that it really has no scene, so that the list can only shrink: take a game out of it when it lands.
-const std::set<std::string> kStillToCome = {"Game12"};
+const std::set<std::string> kStillToCome = {};
 
 std::string IconOf(int game) {
     return "/Island/Canvas/Game" + std::to_string(game);
