@@ -53,12 +53,28 @@ TEST(Rasterizer, AnOpaqueLayerHidesOnlyWhatNothingOfItLetsThrough) {
     }
 }
 
-TEST(Rasterizer, APictureDrawnAtItsOwnSizeShowsEachOfItsPixels) {
-    Bitmap picture{4, 3};
-    for (uint32_t i = 0; i < 12; ++i) picture.pixels.push_back(0xFF000000 | i * 0x111111);
-    const Bitmap frame = Draw(kBlue, {Quad({Vec2(10, 20), Vec2(14, 23)}, {}, Texture::Create(picture))});
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(frame.pixels[(20 + y) * kWidth + 10 + x], picture.pixels[y * 4 + x]);
+TEST(Rasterizer, APictureDrawnAtItsOwnSizeShowsEachOfItsPixelsTheRightWayRoundOrMirrored) {
+    // Rows with ink at either edge, in the middle only, or nowhere.
+    constexpr int kWide = 6, kHigh = 4;
+    const std::vector<uint32_t> texels = {0xFF111111, 0, 0,          0,          0, 0,           //
+                                          0,          0, 0xFF222222, 0x80404040, 0, 0,           //
+                                          0,          0, 0,          0,          0, 0xFF333333,  //
+                                          0,          0, 0,          0,          0, 0};
+    constexpr uint32_t kBackground = 0xFF0000FF;
+    for (const bool mirrored : {false, true}) {
+        DrawList::Batch quad =
+            Quad({Vec2(10, 20), Vec2(10 + kWide, 20 + kHigh)}, {}, Texture::Create(Bitmap{kWide, kHigh, texels}));
+        if (mirrored) {
+            for (Vertex& vertex : quad.vertices) vertex.uv.x = 1 - vertex.uv.x;
+        }
+        const Bitmap frame = Draw(kBlue, {quad});
+        for (int y = 0; y < kHigh; ++y) {
+            for (int x = 0; x < kWide; ++x) {
+                const uint32_t texel = texels[y * kWide + (mirrored ? kWide - 1 - x : x)];
+                const uint32_t shown = texel == 0 ? kBackground : texel >> 24 == 255 ? texel : 0xFF4040BF;
+                EXPECT_EQ(frame.pixels[(20 + y) * kWidth + 10 + x], shown) << mirrored << " " << x << "," << y;
+            }
+        }
     }
 }
 

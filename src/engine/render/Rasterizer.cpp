@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -20,6 +21,8 @@ constexpr double kFixedOne = 65536;
 constexpr int kRowsPerBlock = 16;
 /// How far inside a soft edge the sum that places it is trusted to say "wholly covered".
 constexpr double kSafetyPixels = 1;
+/// A triangle of one tint this large has its tint looked up rather than worked out for each pixel.
+constexpr float kPixelsWorthATintTable = 4096;
 
 using Point = glm::dvec2;
 
@@ -42,6 +45,15 @@ uint32_t Tinted(uint32_t pixel, glm::vec4 tint) {
 
 glm::vec4 Premultiplied(Color color) {
     return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
+int64_t FloorOf(int64_t dividend, int64_t divisor) {
+    const int64_t quotient = dividend / divisor;
+    return quotient - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0));
+}
+
+int64_t CeilingOf(int64_t dividend, int64_t divisor) {
+    return -FloorOf(-dividend, divisor);
 }
 
 int64_t Clamped(int64_t texel, int count) {
@@ -96,6 +108,27 @@ Ramp DistanceFrom(Point a, Point b) {
     return {(a.y - b.y) / length, (b.x - a.x) / length, (a.x * b.y - a.y * b.x) / length};
 }
 
+/// `Tinted` by one tint, looked up channel by channel: the same sums, done once for each value of a channel.
+class TintTable {
+public:
+    explicit TintTable(glm::vec4 tint) {
+        const std::array factors{tint.a, tint.r, tint.g, tint.b};
+        for (int channel = 0; channel < 4; ++channel) {
+            for (uint32_t value = 0; value < 256; ++value) {
+                products[channel][value] = static_cast<uint32_t>(value * factors[channel] + 0.5f) << (24 - 8 * channel);
+            }
+        }
+    }
+
+    [[gnu::always_inline]] uint32_t operator()(uint32_t pixel) const {
+        return products[0][pixel >> 24] | products[1][pixel >> 16 & 255] | products[2][pixel >> 8 & 255] |
+               products[3][pixel & 255];
+    }
+
+private:
+    std::array<std::array<uint32_t, 256>, 4> products;  // alpha, red, green, blue
+};
+
 struct Triangle {
     const Bitmap* bitmap;
     Rect bounds;                // whole pixels, clipped
@@ -104,6 +137,8 @@ struct Triangle {
     Ramp u, v;
     std::array<Ramp, 4> tint;
     bool evenTint;
+    std::shared_ptr<const TintTable> tintTable;     // for a large triangle of one tint other than white
+    const std::vector<std::pair<int, int>>* inked;  // the bitmap's, with it
 
     glm::vec4 TintAt(double x, double y) const {
         const glm::vec4 value(tint[0].At(x, y), tint[1].At(x, y), tint[2].At(x, y), tint[3].At(x, y));
@@ -111,6 +146,10 @@ struct Triangle {
         return {glm::clamp(Vec3(value), 0.f, alpha), alpha};
     }
     void DrawRow(uint32_t* row, double y) const;
+    /// Of the pixels from `first` to `end` of a row that samples the texel rows whose inked columns are given, the
+    /// first and the end of those that may sample anything but transparent texels.
+    std::pair<int, int> InkedPixels(int first, int end, int64_t atU, int64_t stepU, std::pair<int, int> upper,
+                                    std::pair<int, int> lower) const;
 };
 
 void Triangle::DrawRow(uint32_t* row, double y) const {
@@ -140,9 +179,7 @@ void Triangle::DrawRow(uint32_t* row, double y) const {
     const int64_t stepU = fixed(u.perX), stepV = fixed(v.perX);
     const glm::vec4 rowTint = TintAt(from + 0.5, y);
     const bool untinted = evenTint && rowTint == glm::vec4(1), anySoft = soft[0] || soft[1] || soft[2];
-    const auto put = [&](int x, uint32_t pixel) __attribute__((always_inline)) {
-        if (pixel == 0) return;
-        if (!untinted) pixel = Tinted(pixel, evenTint ? rowTint : TintAt(x + 0.5, y));
+    const auto finish = [&](int x, uint32_t pixel) __attribute__((always_inline)) {
         const bool nearSoftEdge = anySoft && (x < firstSafe || x >= endSafe);
         for (int i = 0; nearSoftEdge && i < 3; ++i) {
             const double coverage = edges[i].At(x + 0.5, y) + 0.5;
@@ -151,23 +188,66 @@ void Triangle::DrawRow(uint32_t* row, double y) const {
         const uint32_t alpha = pixel >> 24;
         row[x] = alpha == 255 ? pixel : pixel + Scaled(row[x], kFull - alpha);
     };
+    const auto put = [&](int x, uint32_t pixel) __attribute__((always_inline)) {
+        if (pixel == 0) return;
+        if (tintTable) {
+            pixel = (*tintTable)(pixel);
+        } else if (!untinted) {
+            pixel = Tinted(pixel, evenTint ? rowTint : TintAt(x + 0.5, y));
+        }
+        finish(x, pixel);
+    };
     const int first = from, end = to;
-    if (!bitmap) {
+    if (!bitmap && evenTint) {
+        const uint32_t plain = untinted ? 0xFFFFFFFF : Tinted(0xFFFFFFFF, rowTint);
+        for (int x = first; x < end; ++x) finish(x, plain);
+    } else if (!bitmap) {
         for (int x = first; x < end; ++x) put(x, 0xFFFFFFFF);
     } else if (stepV != 0) {
         for (int x = first; x < end; ++x, atU += stepU, atV += stepV) put(x, Sample(*bitmap, atU, atV));
     } else if ((atV & 0xFF00) == 0 && (atU & 0xFF00) == 0 && (stepU & 0xFFFF) == 0) {
         // Texel centres fall on pixel centres: each pixel is one texel.
-        const uint32_t* texels = bitmap->pixels.data() + Clamped(atV >> 16, bitmap->height) * bitmap->width;
-        for (int x = first; x < end; ++x, atU += stepU) put(x, texels[Clamped(atU >> 16, bitmap->width)]);
+        const int64_t row = Clamped(atV >> 16, bitmap->height);
+        const auto [inkFrom, inkTo] = InkedPixels(first, end, atU, stepU, (*inked)[row], (*inked)[row]);
+        const uint32_t* texels = bitmap->pixels.data() + row * bitmap->width;
+        atU += (inkFrom - first) * stepU;
+        for (int x = inkFrom; x < inkTo; ++x, atU += stepU) put(x, texels[Clamped(atU >> 16, bitmap->width)]);
     } else {
+        const std::pair upper = (*inked)[Clamped(atV >> 16, bitmap->height)];
+        const std::pair lower = (*inked)[Clamped((atV >> 16) + 1, bitmap->height)];
+        const auto [inkFrom, inkTo] = InkedPixels(first, end, atU, stepU, upper, lower);
         const TexelRows rows(*bitmap, atV);
-        for (int x = first; x < end; ++x, atU += stepU) put(x, rows.Sample(atU));
+        atU += (inkFrom - first) * stepU;
+        for (int x = inkFrom; x < inkTo; ++x, atU += stepU) put(x, rows.Sample(atU));
     }
+}
+
+std::pair<int, int> Triangle::InkedPixels(int first, int end, int64_t atU, int64_t stepU, std::pair<int, int> upper,
+                                          std::pair<int, int> lower) const {
+    const int64_t low = std::min(upper.first, lower.first), high = std::max(upper.second, lower.second);
+    if (low > high) return {first, first};
+    // A pixel samples the columns `u >> 16` and one more, each kept to the picture; it may show ink when one of them
+    // falls within [low, high]. Beyond an inked edge column every `u` samples that column.
+    constexpr int64_t kNone = std::numeric_limits<int64_t>::max() / 4, kOne = 1 << 16;
+    const int64_t fromU = low == 0 ? -kNone : (low - 1) * kOne,
+                  toU = high == bitmap->width - 1 ? kNone : (high + 1) * kOne;
+    if (stepU == 0) return atU >= fromU && atU < toU ? std::pair(first, end) : std::pair(first, first);
+    // The pixels `x` after `first` at which fromU <= u < toU, where u = atU + x * stepU.
+    int64_t after, before;
+    if (stepU > 0) {
+        after = fromU == -kNone ? 0 : CeilingOf(fromU - atU, stepU);
+        before = toU == kNone ? end - first : CeilingOf(toU - atU, stepU);
+    } else {
+        after = toU == kNone ? 0 : FloorOf(toU - atU, stepU) + 1;
+        before = fromU == -kNone ? end - first : FloorOf(fromU - atU, stepU) + 1;
+    }
+    const int from = static_cast<int>(std::clamp<int64_t>(first + after, first, end));
+    return {from, static_cast<int>(std::clamp<int64_t>(first + before, from, end))};
 }
 
 void Prepare(const DrawList::Batch& batch, std::vector<Triangle>& triangles) {
     const Bitmap* bitmap = batch.SuitableBitmap();
+    const auto* inked = bitmap ? &batch.texture->inkedColumns(batch.SuitableLevel(), batch.grey) : nullptr;
     const Vec2 texels = bitmap ? Vec2(bitmap->width, bitmap->height) : Vec2(0);
     const auto corner = [&](size_t first, int i) -> const Vertex& {
         return batch.vertices[batch.indices[first + i % 3]];
@@ -193,6 +273,7 @@ void Prepare(const DrawList::Batch& batch, std::vector<Triangle>& triangles) {
         };
 
         Triangle triangle{bitmap};
+        triangle.inked = inked;
         const Vec2 low = glm::min(a.position, glm::min(b.position, c.position));
         const Vec2 high = glm::max(a.position, glm::max(b.position, c.position));
         triangle.bounds = {glm::clamp(glm::floor(low), batch.clip.min, batch.clip.max),
@@ -210,6 +291,11 @@ void Prepare(const DrawList::Batch& batch, std::vector<Triangle>& triangles) {
             triangle.tint[i] = ramp(Premultiplied(a.color)[i], Premultiplied(b.color)[i], Premultiplied(c.color)[i]);
         }
         triangle.evenTint = a.color == b.color && a.color == c.color;
+        const Vec2 size = triangle.bounds.size();
+        if (triangle.evenTint && size.x * size.y >= kPixelsWorthATintTable) {
+            const glm::vec4 even = triangle.TintAt(0, 0);
+            if (even != glm::vec4(1)) triangle.tintTable = std::make_shared<TintTable>(even);
+        }
         triangles.push_back(triangle);
     }
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -248,6 +249,7 @@ struct Texture::Content {
     std::shared_ptr<Decoding> decoding;             // from the first prefetch until the pixels are taken
     std::map<std::pair<int, bool>, Bitmap> copies;  // by level and greyness
     std::map<std::pair<int, bool>, bool> opacity;   // the same keys
+    std::map<std::pair<int, bool>, std::vector<std::pair<int, int>>> inked;  // the same keys
 
     Bitmap FinishDecoding() {
         try {
@@ -316,6 +318,20 @@ bool Texture::opaque(int level, bool grey) const {
     const bool solid =
         std::ranges::all_of(bitmap(level, grey).pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
     return content->opacity[{level, grey}] = solid;
+}
+
+const std::vector<std::pair<int, int>>& Texture::inkedColumns(int level, bool grey) const {
+    if (const auto found = content->inked.find({level, grey}); found != content->inked.end()) return found->second;
+    const Bitmap& copy = bitmap(level, grey);
+    std::vector<std::pair<int, int>> columns;
+    columns.reserve(copy.height);
+    for (int y = 0; y < copy.height; ++y) {
+        const auto row = std::span(copy.pixels).subspan(y * copy.width, copy.width);
+        const auto first = std::ranges::find_if(row, [](uint32_t pixel) { return pixel != 0; });
+        const auto last = std::find_if(row.rbegin(), row.rend(), [](uint32_t pixel) { return pixel != 0; });
+        columns.emplace_back(first - row.begin(), copy.width - 1 - (last - row.rbegin()));
+    }
+    return content->inked[{level, grey}] = std::move(columns);
 }
 
 Color Texture::Pixel(int x, int y) const {

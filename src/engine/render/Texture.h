@@ -45,6 +45,9 @@ public:
     const Bitmap& bitmap(int level = 0, bool grey = false) const;
     /// Whether every pixel of that copy is fully opaque; found once, on first asking.
     bool opaque(int level = 0, bool grey = false) const;
+    /// For each row of that copy, top first, its first and last column that are not wholly transparent; a row without
+    /// any has its first after its last. Found once, on first asking.
+    const std::vector<std::pair<int, int>>& inkedColumns(int level = 0, bool grey = false) const;
     /// Starts decoding on another thread.
     void Prefetch() const;
 
