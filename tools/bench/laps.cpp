@@ -1,19 +1,16 @@
-// Three laps of every game in one process on the driver: each game opened from the menu, played by its hint and left
-// for the menu again, at 1920x1080, with one frame drawn in each. Prints the resident memory after each lap as one JSON
-// line; what grows from the first lap to the third is kept by the app for no purpose. Takes the game scenes as its
-// arguments.
+// Three laps of the whole island in one process on the driver, as the lap in the tests takes it: each game opened by
+// its icon, one frame drawn in it, played by its hint alone and left by the end-of-game pop-up, at 1920x1080. Prints
+// the resident memory after each lap as one JSON line; what grows from the first lap to the third is kept by the app
+// for no purpose.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "drive/Driver.h"
-#include "engine/scene/World.h"
-#include "play/HintPlayer.h"
+#include "play/Lap.h"
 
 namespace {
-
-constexpr double kMostSecondsAGame = 420;
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -23,36 +20,28 @@ long ResidentKiB() {
     return 0;
 }
 
-bool Open(drive::Driver& app, const std::string& scene) {
-    engine::World::Get().Send("[Scene Transition Controller]", "OpenScene", scene);
-    return app.WaitUntil([&] { return app.scene() == scene; }, 10);
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> games(argv + 1, argv + argc);
-    drive::Options options;
-    options.scene = "MainMenu";
-    drive::Driver app(options);
-    app.Wait(2);
+int main() {
+    drive::Driver app;
+    if (!play::GoToIsland(app)) {
+        std::fprintf(stderr, "the island never came into view\n");
+        return 1;
+    }
+    const size_t games = play::IslandGames(app).size();
     std::vector<double> afterLap;
-    int unfinished = 0;
+    size_t problems = 0;
     for (int lap = 0; lap < 3; ++lap) {
-        for (const std::string& game : games) {
-            // A drawn frame in each scene, so that its pictures are decoded and held as the window holds them.
-            if (!Open(app, game)) ++unfinished;
-            app.Wait(1);
-            (void)app.Shot();
-            if (!play::PlayByHints(app, kMostSecondsAGame)) ++unfinished;
-            if (!Open(app, "MainMenu")) ++unfinished;
-            app.Wait(1);
-            (void)app.Shot();
+        // A drawn frame in each game, so that its pictures are decoded and held as the window holds them.
+        for (const std::string& problem : play::PlayLap(app, [&](const std::string&) { (void)app.Shot(); })) {
+            std::fprintf(stderr, "lap %d: %s\n", lap + 1, problem.c_str());
+            ++problems;
         }
+        (void)app.Shot();  // the island, drawn again
         afterLap.push_back(ResidentKiB() / 1024.0);
     }
-    std::printf(R"({"games": %zu, "unfinished": %d, "resident MiB after laps": [%.1f, %.1f, %.1f]})"
+    std::printf(R"({"games": %zu, "problems": %zu, "resident MiB after laps": [%.1f, %.1f, %.1f]})"
                 "\n",
-                games.size(), unfinished, afterLap[0], afterLap[1], afterLap[2]);
-    return unfinished ? 1 : 0;
+                games, problems, afterLap[0], afterLap[1], afterLap[2]);
+    return problems ? 1 : 0;
 }
