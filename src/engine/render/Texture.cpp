@@ -160,7 +160,7 @@ private:
     static constexpr int kThreads = 2;
 
     DecodingThreads() {
-        for (int i = 0; i < kThreads; ++i) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+        for (int i = 0; i < kThreads; ++i) threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
     ~DecodingThreads() {
         for (auto& thread : threads) thread.request_stop();

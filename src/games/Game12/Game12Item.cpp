@@ -32,8 +32,7 @@ void Game12Item::Describe(Fields<Game12Item>& fields) {
 
 void Game12Item::Check() const {
     if (!le && !object().Get<LayoutElement>()) throw std::runtime_error("a shape's slot needs a LayoutElement");
-    if (!ShapeBelow(const_cast<Object&>(object())))
-        throw std::runtime_error("a shape's slot needs a DraggableElement below it");
+    if (!ShapeBelow(object())) throw std::runtime_error("a shape's slot needs a DraggableElement below it");
 }
 
 void Game12Item::OnStart() {

@@ -15,7 +15,7 @@ void ShapeController::OnCreate() {
     element = &object().Require<DragAndDropSystem::DraggableElement>();
 }
 
-void ShapeController::DoSpawn(engine::Ref<engine::Object> spawnPoint) {
+void ShapeController::DoSpawn(const engine::Ref<engine::Object>& spawnPoint) {
     jumpToSpawnProcess->SetJumpPoint(spawnPoint);
     element->Respawn();
     flipProcess->StartProcess();

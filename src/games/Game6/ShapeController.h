@@ -11,7 +11,7 @@ class ShapeController : public engine::Component {
 public:
     static void Describe(engine::Fields<ShapeController>& fields);
 
-    void DoSpawn(engine::Ref<engine::Object> spawnPoint);
+    void DoSpawn(const engine::Ref<engine::Object>& spawnPoint);
     DragAndDropSystem::DraggableElement& DraggableElement() const { return *element; }
 
     engine::Ref<DoJumpProcess> jumpToSpawnProcess;
