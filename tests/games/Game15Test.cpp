@@ -38,7 +38,7 @@ const Quillo::DragAndDropSystem::ElementList& Asked() {
 
 /// The pack whose list holds the picture.
 std::string PackOf(const Thing& thing) {
-    for (const char* pack : {"Farm", "Fruit", "Toys", "Rides"}) {
+    for (const char* pack : {"Farm", "Fruit", "Toys", "Rides", "Sea", "Music"}) {
         const auto& items = World::Get().Find(std::string("/Game/Packs/") + pack)->Require<Quillo::ItemsPack>().items;
         if (std::ranges::find(items, thing) != items.end()) return pack;
     }
@@ -79,10 +79,10 @@ TEST(Game15, TheMissingOneComesWithTwoStrangersAndOnlyItIsTakenBack) {
     }
 }
 
-TEST(Game15, FourPacksOfThreePlayInTurnAndThenTheGameEnds) {
+TEST(Game15, SixPacksOfThreePlayInTurnAndThenTheGameEnds) {
     drive::Driver app({.scene = "Game15"});
     std::set<std::string> played;
-    for (int pack = 0; pack < 4; ++pack) {
+    for (int pack = 0; pack < 6; ++pack) {
         SCOPED_TRACE(pack);
         app.Wait(kArrival);
         ASSERT_EQ(Asked().size(), 1u);
@@ -93,7 +93,7 @@ TEST(Game15, FourPacksOfThreePlayInTurnAndThenTheGameEnds) {
         EXPECT_THAT(app.TakeSounds(), Contains("success"));
         app.Wait(1.2);
     }
-    EXPECT_EQ(played.size(), 4u);
+    EXPECT_EQ(played.size(), 6u);
     ExpectTheEnd(app, 2);
 }
 
@@ -111,14 +111,15 @@ TEST(Game15, CandidatesAndTheStandAreBigOnScreenAndClearOfTheBackButtonOnEverySh
 }
 
 TEST(Game15, SceneDataThatBreaksItsNeedsIsRefusedAtLoad) {
-    ExpectRefusedAtLoad("Game15", {
-                                      {"packs: [Packs/Farm, Packs/Fruit, Packs/Toys, Packs/Rides]",
-                                       "packs: [Packs/Farm, Packs/Fruit]", "at least three packs"},
-                                      {"items: [/Shelf/Left/Cow, /Shelf/Middle/Pig, /Shelf/Right/Duck]",
-                                       "items: [/Shelf/Left/Cow, /Shelf/Middle/Pig]", "at least three items"},
-                                      {"teleportPositions: [/Below/A, /Below/B, /Below/C]",
-                                       "teleportPositions: [/Below/A, /Below/B]", "three teleportPositions"},
-                                  });
+    ExpectRefusedAtLoad(
+        "Game15", {
+                      {"packs: [Packs/Farm, Packs/Fruit, Packs/Toys, Packs/Rides, Packs/Sea, Packs/Music]",
+                       "packs: [Packs/Farm, Packs/Fruit]", "at least three packs"},
+                      {"items: [/Shelf/Left/Cow, /Shelf/Middle/Pig, /Shelf/Right/Duck]",
+                       "items: [/Shelf/Left/Cow, /Shelf/Middle/Pig]", "at least three items"},
+                      {"teleportPositions: [/Below/A, /Below/B, /Below/C]", "teleportPositions: [/Below/A, /Below/B]",
+                       "three teleportPositions"},
+                  });
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ const Game kGames[] = {
 /// Games held to lasting more than a minute for a player who does only what their hint shows, and the least game
 /// time that playing each so takes.
 const std::map<std::string, double> kLeastSeconds = {
-    {"Game1", 70},  {"Game3", 70},  {"Game5", 70},  {"Game7", 70},  {"Game8", 70}, {"Game10", 70},
-    {"Game11", 70}, {"Game14", 70}, {"Game13", 70}, {"Game12", 70}, {"Game6", 70},
+    {"Game1", 70},  {"Game3", 70},  {"Game5", 70},  {"Game7", 70},  {"Game8", 70},
+    {"Game10", 70}, {"Game11", 70}, {"Game14", 70}, {"Game13", 70}, {"Game12", 70},
+    {"Game6", 70},  {"Game2", 60},  {"Game4", 60},  {"Game9", 60},  {"Game15", 70},
 };
 
 drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {
