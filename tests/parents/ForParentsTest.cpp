@@ -108,6 +108,24 @@ TEST(ForParentsTest, EveryPageOpensFromTheMenuInAllFourShapes) {
     }
 }
 
+// A parent taps the words as often as the icon: on a wide screen the long label, on a 4:3 one the short one under it.
+TEST(ForParentsTest, ATapOnAnEntrysNameChoosesItAsATapOnItsIconDoes) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver app(Options(width, height));
+        app.Wait(0.5);
+        for (const auto& [entry, page] : {std::pair{"Questions", "FaqPage"}, {"Settings", "SettingsPage"}}) {
+            const std::string label =
+                std::string(kItems) + entry +
+                (Shown(std::string(kItems) + entry + "/Button/Name") ? "/Button/Name" : "/Button/SmallName");
+            app.Tap(app.Find(label).rect.center());
+            app.Wait(0.4);
+            EXPECT_TRUE(Shown(std::string(kPages) + page)) << label;
+        }
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
 TEST(ForParentsTest, ChoosingThePageAlreadyShownLeavesTheMenuOpen) {
     drive::Driver app(Options(1080, 2400));
     app.Wait(0.5);
