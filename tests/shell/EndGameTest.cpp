@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "core/SceneTransition/SceneTransition.h"
 #include "drive/Driver.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/BuildInfo.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/UiSkeleton.h"
 #include "engine/storage/Prefs.h"
 #include "gameplay/ProcessSystem/ProcessBase.h"
 #include "shell/EndGame/DeepLinkManager.h"
@@ -70,6 +73,42 @@ TEST(EndGamePopupTest, ThreeTapsDropTheBagsAndTheThirdSendsOrvelToTheIslandByThe
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 3));
     using Quillo::MainMenu::UI::MainMenuStateSwitcher;
     EXPECT_EQ(MainMenuStateSwitcher::InitialState(), Quillo::MainMenu::UI::MainMenuState::FocusingOnIsland);
+}
+
+/// How long the bag is drawn, rope and all, in the units of its pictures.
+float DrawnLength(const std::string& bag) {
+    const engine::Object* object = engine::World::Get().Find(std::string(kOrvel) + "/" + bag);
+    float length = 0;
+    for (const auto& piece : object->Get<engine::UiSkeleton>()->Pieces()) {
+        length = std::max(length, std::hypot(piece.placement.y.x, piece.placement.y.y) * piece.picture->size().y);
+    }
+    return length;
+}
+
+TEST(EndGamePopupTest, WhileItWaitsTheBagsTugOnTheirRopesInTurnFromTheFirstToFall) {
+    drive::Driver app(InTestGame());
+    FinishGame(app);
+    // Over two rounds of the bags, each one's length at rest and at its deepest tug, and when in the round it tugged.
+    constexpr double kRound = 2.4;
+    const std::string bags[] = {"LeftBag", "MiddleBag", "RightBag"};
+    float least[3] = {1e9f, 1e9f, 1e9f}, most[3] = {0, 0, 0};
+    double tuggedAt[3] = {0, 0, 0};
+    const double begin = app.time();
+    while (app.time() < begin + 2 * kRound) {
+        for (int bag = 0; bag < 3; ++bag) {
+            const float length = DrawnLength(bags[bag]);
+            least[bag] = std::min(least[bag], length);
+            if (length > most[bag]) tuggedAt[bag] = std::fmod(app.time() - begin, kRound);
+            most[bag] = std::max(most[bag], length);
+        }
+        app.Frames(1);
+    }
+    for (int bag = 0; bag < 3; ++bag) {
+        EXPECT_GT(most[bag], least[bag] * 1.12f) << bags[bag] << " stretches on its rope as it tugs";
+    }
+    EXPECT_LT(tuggedAt[0] + 0.2, tuggedAt[1]);
+    EXPECT_LT(tuggedAt[1] + 0.2, tuggedAt[2]);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
 TEST(EndGamePopupTest, TheThirdTapCheersWithOrvelsVoice) {
