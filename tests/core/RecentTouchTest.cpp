@@ -102,4 +102,47 @@ TEST(BackKey, IsRaisedAtMostOnceInSixTenthsOfASecondAndOnlyWithARunningEventSyst
     EXPECT_EQ(pressAfter(1), 0);
 }
 
+/// Writes down which of its operations the back key ran.
+struct BackListener : engine::Component {
+    void Close() { heard += "close;"; }
+    void Open() { heard += "open;"; }
+    std::string heard;
+};
+ENGINE_COMPONENT(BackListener, "BackListener");
+
+TEST(BackKey, UnsubscribingRemovesOnlyTheMostRecentEqualSubscription) {
+    using Orvel::core_utils::BackButton::EscapeButtonClickHandler;
+    Stage stage(
+        "[{name: Back, EscapeButtonClickHandler: {}}, {use: templates/event-system}, "
+        "{name: First, BackListener: {}}, {name: Second, BackListener: {}}]");
+    auto& first = stage.Get<BackListener>("First");
+    auto& second = stage.Get<BackListener>("Second");
+    const auto press = [&] {
+        first.heard.clear();
+        second.heard.clear();
+        stage.Wait(0.7f);
+        Input::Get().KeyPress(engine::Key::Back, true);
+        Input::Get().KeyPress(engine::Key::Back, false);
+        stage.Frames();
+        return first.heard + "|" + second.heard;
+    };
+    EscapeButtonClickHandler::Subscribe(&first, &BackListener::Close);
+    EscapeButtonClickHandler::Subscribe(&first, &BackListener::Open);
+    EscapeButtonClickHandler::Subscribe(&first, &BackListener::Close);
+    EscapeButtonClickHandler::Subscribe(&second, &BackListener::Close);
+    EXPECT_EQ(press(), "close;open;close;|close;");
+
+    const std::tuple<BackListener*, void (BackListener::*)(), const char*> steps[] = {
+        {&first, &BackListener::Close, "close;open;|close;"},  // the later of the two equal ones
+        {&second, &BackListener::Open, "close;open;|close;"},  // never subscribed: nothing
+        {&first, &BackListener::Open, "close;|close;"},
+        {&first, &BackListener::Close, "|close;"},
+        {&first, &BackListener::Close, "|close;"},
+    };
+    for (const auto& [target, operation, heard] : steps) {
+        EscapeButtonClickHandler::Unsubscribe(target, operation);
+        EXPECT_EQ(press(), heard);
+    }
+}
+
 }  // namespace

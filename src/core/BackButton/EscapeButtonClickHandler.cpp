@@ -1,5 +1,8 @@
 #include "core/BackButton/EscapeButtonClickHandler.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 
@@ -8,6 +11,14 @@ namespace {
 
 engine::Ref<EscapeButtonClickHandler> _instance;
 engine::Global<float> _frameCounter;  // game seconds since the last raise
+
+/// A subscription made by target and operation, so that it can be found again by them.
+struct Subscription {
+    engine::Owner target;
+    std::string operation;
+    int id;
+};
+engine::Global<std::vector<Subscription>> subscriptions;  // in the order they were made
 
 }  // namespace
 
@@ -22,8 +33,20 @@ void EscapeButtonClickHandler::Subscribe(engine::Owner owner, std::function<void
     OnBackButtonClicked().Subscribe(std::move(owner), std::move(callback));
 }
 
-void EscapeButtonClickHandler::Unsubscribe(const engine::Owner& owner) {
-    OnBackButtonClicked().UnsubscribeAll(owner);
+void EscapeButtonClickHandler::Add(engine::Owner target, std::string operation, std::function<void()> callback) {
+    std::erase_if(*subscriptions, [](const Subscription& subscription) { return !subscription.target; });
+    const int id = OnBackButtonClicked().Subscribe(target, std::move(callback));
+    subscriptions->push_back({std::move(target), std::move(operation), id});
+}
+
+void EscapeButtonClickHandler::Remove(const engine::Owner& target, const std::string& operation) {
+    auto& made = *subscriptions;
+    const auto latest = std::find_if(made.rbegin(), made.rend(), [&](const Subscription& subscription) {
+        return subscription.target == target && subscription.operation == operation;
+    });
+    if (latest == made.rend()) return;
+    OnBackButtonClicked().Unsubscribe(latest->id);
+    made.erase(std::next(latest).base());
 }
 
 void EscapeButtonClickHandler::OnCreate() {

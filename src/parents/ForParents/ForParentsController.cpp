@@ -96,11 +96,11 @@ void ForParentsController::OnStart() {
 }
 
 void ForParentsController::OnDestroy() {
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &ForParentsController::OnSystemBackButtonClick);
 }
 
 void ForParentsController::Init() {
-    EscapeButtonClickHandler::Subscribe(this, [this] { OnSystemBackButtonClick(); });
+    EscapeButtonClickHandler::Subscribe(this, &ForParentsController::OnSystemBackButtonClick);
     _settings->ApplyOrientation();
     // Without a content server nothing is asked, so nothing is waited for.
     if (_preloader && !engine::Config::Get().servers.content.empty()) _preloader->Show();

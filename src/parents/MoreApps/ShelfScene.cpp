@@ -47,7 +47,7 @@ void ShelfScene::OnStart() {
     clickSound = Clip::Load("navigation/common/sounds/click");
     SetUpLayout();
     LoadAllShelfItems();
-    EscapeButtonClickHandler::Subscribe(this, [this] { OnCloseButtonPresses(); });
+    EscapeButtonClickHandler::Subscribe(this, &ShelfScene::OnCloseButtonPresses);
 }
 
 void ShelfScene::SetUpLayout() {
@@ -181,11 +181,11 @@ void ShelfScene::OnCloseButtonPresses() {
 }
 
 void ShelfScene::OnDisable() {
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &ShelfScene::OnCloseButtonPresses);
 }
 
 void ShelfScene::OnDestroy() {
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &ShelfScene::OnCloseButtonPresses);
     Log("ShelfScene OnDestroy");
     DisposeBridge();
     for (const Ref<ShelfItem>& tile : _clickableItems) {

@@ -106,8 +106,7 @@ void ParentalGateMath::OnCreate() {
 }
 
 void ParentalGateMath::OnDestroy() {
-    // The buttons' subscriptions end with this component.
-    EscapeButtonClickHandler::Unsubscribe(this);
+    // The buttons' subscriptions and the back key's end with this component.
     if (isRegistered && instance().get() == this) instance() = nullptr;
 }
 

@@ -109,7 +109,7 @@ void ThematicPopUp::OnStart() {
 
 void ThematicPopUp::OnDestroy() {
     DetachLoopHandler();
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &ThematicPopUp::HideByBackKey);
     if (Instance().get() == this) Instance() = nullptr;
 }
 
@@ -196,9 +196,9 @@ void ThematicPopUp::Toggle(bool show, std::function<void()> action) {
                              _tweenSequence = {};
                              isPopupShowed = show;
                              if (show) {
-                                 EscapeButtonClickHandler::Subscribe(this, [this] { Hide(); });
+                                 EscapeButtonClickHandler::Subscribe(this, &ThematicPopUp::HideByBackKey);
                              } else {
-                                 EscapeButtonClickHandler::Unsubscribe(this);
+                                 EscapeButtonClickHandler::Unsubscribe(this, &ThematicPopUp::HideByBackKey);
                              }
                              if (action) action();
                          });

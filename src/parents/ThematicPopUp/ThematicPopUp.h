@@ -66,6 +66,8 @@ private:
     void Show();
     void Hide(std::function<void()> action = {});
     void Toggle(bool show, std::function<void()> action);
+    /// What the back key does while the pop-up is shown.
+    void HideByBackKey() { Hide(); }
     void PlayMusic();
     void StopMusic();
     void DetachLoopHandler();

@@ -20,11 +20,11 @@ void GameUIController::Describe(engine::Fields<GameUIController>& fields) {
 void GameUIController::OnStart() {
     isOpeningGallery = false;
     if (returnButton) returnButton->Clicked.Subscribe(this, [this] { OnBackButtonClicked(); });
-    EscapeButtonClickHandler::Subscribe(this, [this] { OnBackButtonClicked(); });
+    EscapeButtonClickHandler::Subscribe(this, &GameUIController::OnBackButtonClicked);
 }
 
 void GameUIController::OnDestroy() {
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &GameUIController::OnBackButtonClicked);
 }
 
 void GameUIController::OnBackButtonClicked() {

@@ -20,11 +20,11 @@ void MoveToPreviousSceneButton::Describe(engine::Fields<MoveToPreviousSceneButto
 
 void MoveToPreviousSceneButton::OnStart() {
     if (backButton) backButton->SetInteractable(true);
-    EscapeButtonClickHandler::Subscribe(this, [this] { BackToPreviousScene(); });
+    EscapeButtonClickHandler::Subscribe(this, &MoveToPreviousSceneButton::BackToPreviousScene);
 }
 
 void MoveToPreviousSceneButton::OnDestroy() {
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &MoveToPreviousSceneButton::BackToPreviousScene);
 }
 
 void MoveToPreviousSceneButton::BackToPreviousScene() {

@@ -111,11 +111,11 @@ void MainMenuStateSwitcher::OnCreate() {
 void MainMenuStateSwitcher::OnStart() {
     audioController = CoreUtils::SoundManager::Audio::AudioManager::audioController();
     clickSound = Clip::Load("click");
-    EscapeButtonClickHandler::Subscribe(Owner(this), [this] { ReturnBackOrExit(); });
+    EscapeButtonClickHandler::Subscribe(this, &MainMenuStateSwitcher::ReturnBackOrExit);
 }
 
 void MainMenuStateSwitcher::OnDestroy() {
-    EscapeButtonClickHandler::Unsubscribe(Owner(this));
+    EscapeButtonClickHandler::Unsubscribe(this, &MainMenuStateSwitcher::ReturnBackOrExit);
 }
 
 bool MainMenuStateSwitcher::GateShown() {

@@ -40,7 +40,7 @@ void QuitGamePopup::OnCreate() {
 
 void QuitGamePopup::OnDestroy() {
     if (Instance().get() == this) Instance() = nullptr;
-    EscapeButtonClickHandler::Unsubscribe(this);
+    EscapeButtonClickHandler::Unsubscribe(this, &QuitGamePopup::HidePopup);
 }
 
 void QuitGamePopup::ShowPopup() {
@@ -68,9 +68,9 @@ void QuitGamePopup::Toggle(bool show) {
                              _tweenSequence = {};
                              isPopupShowed = show;
                              if (show) {
-                                 EscapeButtonClickHandler::Subscribe(this, [this] { HidePopup(); });
+                                 EscapeButtonClickHandler::Subscribe(this, &QuitGamePopup::HidePopup);
                              } else {
-                                 EscapeButtonClickHandler::Unsubscribe(this);
+                                 EscapeButtonClickHandler::Unsubscribe(this, &QuitGamePopup::HidePopup);
                              }
                          });
 }
