@@ -1,6 +1,8 @@
 // Every game, played through by its hint alone, at every screen shape, and again after a minute of mashing.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "play/HintPlayer.h"
@@ -94,6 +96,58 @@ TEST_P(EveryGame, CanBeLeftAtAnyMoment) {
         drive::Driver app = Open(game, screen, seed);
         play::Mash(app, {screen.width, screen.height}, 0.4 * seed, seed);
         if (seed % 2) app.Back();
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+/// The thing a touch at the point takes: the smallest thing there that takes touches or, with none, the smallest
+/// there at all, leaving out the hint's own hand, what fills much of the screen (the setting, canvases) and what the
+/// app keeps over every scene.
+std::optional<engine::Rect> ThingAt(const std::vector<drive::SeenObject>& seen, engine::Vec2 point, Screen screen) {
+    std::vector<std::string> hands;
+    for (const drive::SeenObject& each : seen) {
+        if (std::ranges::count(each.components, "HintController") > 0) hands.push_back(each.path + "/");
+    }
+    const auto area = [](const engine::Rect& rect) { return rect.size().x * rect.size().y; };
+    const float most = static_cast<float>(screen.width * screen.height) / 4;
+    std::optional<engine::Rect> touched, shown;
+    for (const drive::SeenObject& each : seen) {
+        const bool hand =
+            std::ranges::any_of(hands, [&](const std::string& path) { return (each.path + "/").starts_with(path); });
+        if (hand || each.path.starts_with("/[") || play::IsBackButton(each) || !each.rect.Contains(point)) continue;
+        if (area(each.rect) <= 0 || area(each.rect) >= most) continue;
+        std::optional<engine::Rect>& smallest = play::Touchable(each) ? touched : shown;
+        if (!smallest || area(each.rect) < area(*smallest)) smallest = each.rect;
+    }
+    return touched ? touched : shown;
+}
+
+// A child follows the hand: wherever it presses, drags or lifts, the thing under the finger lies wholly on the
+// screen and clear of the back button, from the squarest screen to the longest.
+TEST_P(EveryGame, EveryPointItsHintShowsIsOnScreenAndClearOfTheBackButton) {
+    const Game& game = GetParam();
+    for (const Screen screen : {Screen{1280, 1024}, Screen{1024, 768}, Screen{1920, 1080}, Screen{2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        drive::Driver app = Open(game, screen);
+        const engine::Rect glass{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+        std::vector<std::string> faults;
+        const auto watch = [&](const std::vector<engine::Vec2>& stroke, const std::vector<drive::SeenObject>& seen) {
+            const auto back = std::ranges::find_if(seen, play::IsBackButton);
+            const std::optional<engine::Rect> thing = ThingAt(seen, stroke.front(), screen);
+            const engine::Vec2 half = thing ? thing->size() / 2.f : engine::Vec2(0);
+            for (const engine::Vec2 point : stroke) {
+                const engine::Rect under{point - half, point + half};
+                const bool onGlass = glass.Contains(under.min) && glass.Contains(under.max);
+                const bool onBack = back != seen.end() && under.Overlaps(back->rect);
+                if (!onGlass || onBack) {
+                    faults.push_back(fmt::format("at {:.0f} s, ({:.0f}, {:.0f}) with a thing {:.0f}x{:.0f}{}",
+                                                 app.time(), point.x, point.y, 2 * half.x, 2 * half.y,
+                                                 onBack ? " on the back button" : " off the screen"));
+                }
+            }
+        };
+        EXPECT_TRUE(play::PlayByHints(app, game.seconds, watch));
+        EXPECT_THAT(faults, IsEmpty());
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
     }
 }

@@ -16,22 +16,31 @@ constexpr int kFramesBetweenEndChecks = 30;
 constexpr int kFingers = 4;
 constexpr const char* kBackButton = "BackButton";
 
+struct Shown {
+    Stroke stroke;
+    std::vector<drive::SeenObject> seen;  // when its first point showed, if asked for
+};
+
 /// The strokes of one show, from when the hint appears until it goes. A stroke cut off by the hint vanishing
 /// while pressed is dropped, since its end is unknown.
-std::vector<Stroke> WatchShow(drive::Driver& app, drive::Hint first) {
-    std::vector<Stroke> strokes;
-    Stroke pressing;
+std::vector<Shown> WatchShow(drive::Driver& app, drive::Hint first, bool look) {
+    std::vector<Shown> strokes;
+    Shown pressing;
     bool everPressed = false;
+    const auto seen = [&] { return look ? app.Objects() : std::vector<drive::SeenObject>{}; };
+    const std::vector<drive::SeenObject> atFirst = seen();
     for (std::optional<drive::Hint> hint = first; hint; hint = app.CurrentHint()) {
         if (hint->pressed) {
             everPressed = true;
-            if (pressing.empty() || pressing.back() != hint->point) pressing.push_back(hint->point);
-        } else if (!pressing.empty()) {
+            if (pressing.stroke.empty()) pressing.seen = seen();
+            if (pressing.stroke.empty() || pressing.stroke.back() != hint->point)
+                pressing.stroke.push_back(hint->point);
+        } else if (!pressing.stroke.empty()) {
             strokes.push_back(std::exchange(pressing, {}));
         }
         app.Frames(1);
     }
-    if (!everPressed) strokes.push_back({first.point});
+    if (!everPressed) strokes.push_back({{first.point}, atFirst});
     return strokes;
 }
 
@@ -47,18 +56,31 @@ bool Inside(const Rect& rect, Vec2 point) {
 
 }  // namespace
 
+bool Touchable(const drive::SeenObject& seen) {
+    return std::ranges::any_of(seen.components, [](const std::string& name) {
+        return name.find("Collider") != std::string::npos || name == "Button";
+    });
+}
+
+bool IsBackButton(const drive::SeenObject& seen) {
+    return seen.path.ends_with(std::string("/") + kBackButton);
+}
+
 bool GameHasEnded(const drive::Driver& app) {
     const std::string ending = std::string("/") + kEndOfGame;
     return std::ranges::any_of(app.Objects(),
                                [&](const drive::SeenObject& seen) { return seen.path.ends_with(ending); });
 }
 
-bool PlayByHints(drive::Driver& app, double seconds) {
+bool PlayByHints(drive::Driver& app, double seconds, const StrokeWatch& watch) {
     const double deadline = app.time() + seconds;
     for (int frame = 0; app.time() < deadline; ++frame) {
         if (frame % kFramesBetweenEndChecks == 0 && GameHasEnded(app)) return true;
         if (const auto hint = app.CurrentHint()) {
-            for (const Stroke& stroke : WatchShow(app, *hint)) Follow(app, stroke);
+            for (const Shown& shown : WatchShow(app, *hint, static_cast<bool>(watch))) {
+                if (watch) watch(shown.stroke, shown.seen);
+                Follow(app, shown.stroke);
+            }
         } else {
             app.Frames(1);
         }
@@ -74,7 +96,7 @@ void Mash(drive::Driver& app, Vec2 size, double seconds, uint32_t seed) {
     auto refreshBackButton = [&] {
         backButton.reset();
         for (const drive::SeenObject& seen : app.Objects()) {
-            if (seen.path.ends_with(std::string("/") + kBackButton)) backButton = seen.rect;
+            if (IsBackButton(seen)) backButton = seen.rect;
         }
     };
     // Half the presses go to something that can be touched, wherever it is at that moment.
@@ -82,10 +104,7 @@ void Mash(drive::Driver& app, Vec2 size, double seconds, uint32_t seed) {
         if (between(0, 1) < 0.5f) {
             std::vector<Rect> targets;
             for (const drive::SeenObject& seen : app.Objects()) {
-                const bool touchable = std::ranges::any_of(seen.components, [](const std::string& name) {
-                    return name.find("Collider") != std::string::npos || name == "Button";
-                });
-                if (touchable && seen.rect.size().x > 0 && !seen.path.ends_with(std::string("/") + kBackButton)) {
+                if (Touchable(seen) && seen.rect.size().x > 0 && !IsBackButton(seen)) {
                     targets.push_back(seen.rect);
                 }
             }

@@ -1,6 +1,7 @@
 #include "gameplay/Hint/HintManager.h"
 
 #include "engine/base/Random.h"
+#include "gameplay/Hint/HintAim.h"
 #include "gameplay/Hint/HintController.h"
 
 using namespace engine;
@@ -39,13 +40,54 @@ void HintManager::OnFrame(float seconds) {
         _currentTime -= seconds;
         return;
     }
-    _currentTime = _time;
-    SetHandActive(true);
     if (hintType == HintType::Tap) {
+        _currentTime = _time;
+        SetHandActive(true);
         HintController::ShowHintInOnePoinWitoutMoving(toTap);
     } else if (from && to) {
-        HintController::ShowHint(*from, *to, kShowHideSeconds, kMoveSeconds);
+        // Nothing that can be shown now: ask again next frame.
+        const auto aimed = AimDrag();
+        if (!aimed) return;
+        _currentTime = _time;
+        SetHandActive(true);
+        HintController::ShowHint(aimed->first, aimed->second, kShowHideSeconds, kMoveSeconds);
+    } else {
+        _currentTime = _time;
+        SetHandActive(true);
     }
+}
+
+std::optional<std::pair<Vec3, Vec3>> HintManager::AimDrag() {
+    const auto aim = [](const Object& item, const Object& slot) -> std::optional<std::pair<Vec3, Vec3>> {
+        const Vec2 size = HintAim::ScreenRect(item).size();
+        const auto start = HintAim::Aim(item, size);
+        if (!start) return std::nullopt;
+        const auto end = HintAim::Aim(slot, size);
+        if (!end) return std::nullopt;
+        return std::pair{*start, *end};
+    };
+    if (const auto chosen = aim(*from, *to)) return chosen;
+    // Another armed item and slot, in a random order, so that no one of them is always the first shown.
+    ElementList others = candidates;
+    std::erase_if(others, [](const auto& element) { return !element || element->IsInstalled(); });
+    while (!others.empty()) {
+        const auto drawn = others.begin() + Random::Get().Int(0, static_cast<int>(others.size()));
+        const CommonDraggableElement& item = **drawn;
+        std::vector<Ref<Object>> slots = item.slotObjects;
+        while (!slots.empty()) {
+            const auto slot = slots.begin() + Random::Get().Int(0, static_cast<int>(slots.size()));
+            if (*slot) {
+                if (const auto chosen = aim(item.object(), **slot)) {
+                    from = item.object();
+                    to = *slot;
+                    return chosen;
+                }
+            }
+            slots.erase(slot);
+        }
+        others.erase(drawn);
+    }
+    return std::nullopt;
 }
 
 void HintManager::ChooseToShowDragHint(const ElementList& draggableElements) {
@@ -77,6 +119,7 @@ void HintManager::ArmDrag(ElementList elements) {
     const CommonDraggableElement& chosen = *AnyOf(elements);
     from = chosen.object();
     to = AnyOf(chosen.slotObjects);
+    candidates = std::move(elements);
     StartHint();
 }
 

@@ -24,11 +24,16 @@ private:
     void OnStart() override;
     void OnLateFrame(float seconds) override;
     engine::Routine Repeat();
+    /// Whether a pulse that starts now shows its picture where a child can tap it from start to end: wholly on the
+    /// glass and under no button, at the pace the picture moves.
+    bool CanPulse() const;
     engine::Image& HintImage() const { return _hint->Require<engine::Image>(); }
 
     bool _moveHint = false;
     engine::Ref<engine::Object> _skeletonTransform;
     engine::Tween _actAnim;
+    std::optional<engine::Vec2> lastPixel;  // where the picture followed was on the screen last frame
+    engine::Vec2 pixelsPerSecond{0};
 };
 
 }  // namespace Quillo
