@@ -70,15 +70,20 @@ TEST(ComponentSingleton, ALaterOneRemovesItselfAndOneMadeAfterTheEndTakesOverWit
     EXPECT_EQ(*Keeper::hooks, "awakened first;started first;destroyed first;");
 }
 
-TEST(ComponentSingleton, OneFoundBeforeItWasCreatedLivesOnLikeAnyOther) {
+TEST(ComponentSingleton, OneFoundBeforeItWasCreatedIsRecordedButEndsWithItsScene) {
     Stage stage("[{name: Asker, EarlyAsker: {}}, {name: Home, Keeper: {label: scene}}]");
     Keeper* keeper = Keeper::Instance();
     ASSERT_NE(keeper, nullptr);
-    EXPECT_EQ(keeper->label, "scene");
+    EXPECT_EQ(keeper->label, "scene") << "the scene's own, not a new one";
+    EXPECT_EQ(engine::World::Get().FindAll<Keeper>().size(), 1u);
+    stage.Frames(1);
+    EXPECT_EQ(*Keeper::hooks, "awakened scene;started scene;");
+
     stage.Open("[]", "Next");
     stage.Frames(1);
-    EXPECT_EQ(Keeper::Instance(), keeper);
-    EXPECT_EQ(*Keeper::hooks, "awakened scene;started scene;");
+    EXPECT_TRUE(Keeper::IsDestroyed());
+    EXPECT_EQ(Keeper::Instance(), nullptr);
+    EXPECT_EQ(*Keeper::hooks, "awakened scene;started scene;destroyed scene;");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace CoreUtils {
 
-/// The first instance recorded is kept across scene loads; a later one removes itself (its object stays). Once the
+/// The first instance created while none is recorded is kept across scene loads; one that `Instance` found before
+/// it was created is recorded but stays in its scene. A later one removes itself (its object stays). Once the
 /// recorded one is destroyed, `Instance` gives null until a new one is created. Each hook runs once per type in a
 /// run of the app, whichever instance calls it. Overrides of the lifecycle calls below must call these.
 template <class T>
@@ -45,15 +46,16 @@ protected:
     void OnCreate() override {
         State& state = *shared;
         T* self = static_cast<T*>(this);
-        if (state.instance && state.instance.get() != self) {
+        if (!state.instance) {
+            state.instance = self;
+            object().KeepAcrossScenes();
+        } else if (state.instance.get() != self) {
             isDuplicate = true;
             SetEnabled(false);
             Destroy();
             return;
         }
-        // Also when `Instance` recorded it before it was created, so that it lives on like any other.
-        state.instance = self;
-        object().KeepAcrossScenes();
+        // One that `Instance` recorded before it was created stays in its scene and ends with it.
         if (!state.IsAwakened) {
             state.IsAwakened = true;
             OnAwakened();
