@@ -95,6 +95,39 @@ TEST_F(Controller, OneVoiceAndOnePieceOfMusicPlayAtATime) {
     EXPECT_GT(SoundEffect::PlayMusic(audio, tone), music);
 }
 
+TEST_F(Controller, EachKindKeepsTheCodesItStartedUntilEachIsStopped) {
+    using Codes = std::vector<int>;
+    const int firstVoice = SoundEffect::PlayVoice(audio, MakeTone(stage, "first", 1));
+    const int secondVoice = SoundEffect::PlayVoice(audio, MakeTone(stage, "second", 1));
+    EXPECT_EQ(SoundEffect::allPlayingVoiceIds(), Codes{secondVoice}) << "the first was stopped by the second";
+    EXPECT_EQ(SoundEffect::lastPlayingVoiceId(), secondVoice);
+    EXPECT_NE(firstVoice, secondVoice);
+
+    const int firstMusic = SoundEffect::PlayMusic(audio, tone);
+    const int secondMusic = SoundEffect::PlayMusic(audio, MakeTone(stage, "other", 1));
+    EXPECT_EQ(SoundEffect::allPlayingMusicIds(), Codes{secondMusic});
+    EXPECT_EQ(SoundEffect::lastPlayingMusicId(), secondMusic);
+    EXPECT_NE(firstMusic, secondMusic);
+    EXPECT_THAT(Mixer::Get().Playing(), ElementsAre("second", "other"));
+
+    // Stopping all of a kind silences it and leaves its codes listed; stopping one by one takes each out.
+    SoundEffect::StopAllVoice(audio);
+    SoundEffect::StopAllMusic(audio);
+    EXPECT_THAT(Mixer::Get().Playing(), ElementsAre());
+    EXPECT_EQ(SoundEffect::allPlayingVoiceIds(), Codes{secondVoice});
+    EXPECT_EQ(SoundEffect::allPlayingMusicIds(), Codes{secondMusic});
+    SoundEffect::StopVoice(audio, secondVoice);
+    SoundEffect::StopMusic(audio, secondMusic);
+    EXPECT_EQ(SoundEffect::allPlayingVoiceIds(), Codes{});
+    EXPECT_EQ(SoundEffect::allPlayingMusicIds(), Codes{});
+
+    // Music stopped all at once starts again with the same clip.
+    SoundEffect::PlayMusic(audio, tone);
+    SoundEffect::StopAllMusic(audio);
+    EXPECT_GT(SoundEffect::PlayMusic(audio, tone), secondMusic);
+    EXPECT_THAT(Mixer::Get().Playing(), ElementsAre("tone"));
+}
+
 TEST(Melodies, TheGameMelodyPausesTheMenuMelodyWhichThenResumes) {
     Stage stage;
     BackgroundMusic::MuteBackgroundMusic(true);

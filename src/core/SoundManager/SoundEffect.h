@@ -1,6 +1,8 @@
 // Plays sounds, one voice and one piece of music through the audio controller, and remembers their codes.
 #pragma once
 
+#include <vector>
+
 #include "core/SoundManager/AudioInterfaces.h"
 
 namespace CoreUtils::SoundManager::Audio {
@@ -21,6 +23,14 @@ struct SoundEffect {
     static int PlayMusic(IMusicPlayer& musicPlayer, ClipPtr clip, float volume = 1);
     static void StopMusic(IMusicPlayer& musicPlayer, int indexOfAudio);
     static void StopAllMusic(IMusicPlayer& musicPlayer);
+
+    /// The codes started by each kind of play and not yet stopped one by one; stopping all of a kind leaves them.
+    static const std::vector<int>& allPlayingSoundIds();
+    static const std::vector<int>& allPlayingVoiceIds();
+    static const std::vector<int>& allPlayingMusicIds();
+    /// The latest voice and music, `kNoCode` for none.
+    static int lastPlayingVoiceId();
+    static int lastPlayingMusicId();
 
     /// Despite their names, true switches the channel on.
     static void MuteMusic(IAudioController& audioController, bool enabled) { audioController.SetMusicEnabled(enabled); }
