@@ -2,6 +2,7 @@
 
 #include "core/BackButton/EscapeButtonClickHandler.h"
 #include "core/RecentTouchOnlyInput/RaycastHelper.h"
+#include "core/RecentTouchOnlyInput/RecentTouchOnlyInput.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -78,7 +79,38 @@ TEST_F(RecentTouch, AFingerOnAnExceptionNeverPlaysEvenWithAReusedId) {
     EXPECT_EQ(Down(2, kB), "");
     EXPECT_EQ(Up(2), "");
     EXPECT_EQ(Up(1), "A up, A click");
-    EXPECT_EQ(Down(3, kB), "");
+    EXPECT_EQ(Down(3, kB), "") << "it comes with the id of the finger that played last";
+}
+
+// Ids are given as the platform gives them, the lowest free one first, so a lone finger always comes back with the
+// same id. The most recent finger stays remembered by its id once lifted, and a new finger with that id is it.
+TEST_F(RecentTouch, TheMostRecentFingerIsRememberedWhenLiftedAndWhenItsIdComesBack) {
+    for (const bool onlyOverSomething : {false, true}) {
+        SCOPED_TRACE(onlyOverSomething);
+        UseSource(std::string("RecentTouchOnlyInput: {_cancelTouchIfNextInteractable: ") +
+                  (onlyOverSomething ? "true" : "false") + "}");
+        std::vector<std::pair<int, Vec2>> cancelled;
+        stage.Get<Orvel::RecentTouchOnlyInput::RecentTouchOnlyInput>("EventSystem")
+            .OnTouchCancel.Subscribe(*stage.engine, [&](const engine::Touch& touch) {
+                cancelled.emplace_back(touch.fingerId, touch.position);
+            });
+        EXPECT_EQ(Down(1, kA), "A down");
+        EXPECT_EQ(Up(1), "A up, A click");
+        if (onlyOverSomething) {
+            // On nothing, the returning id does not take over but is still the most recent, so a finger on B
+            // takes over from it.
+            EXPECT_EQ(Down(2, kNowhere), "");
+            EXPECT_EQ(Down(3, kB), "B down");
+            EXPECT_EQ(Up(3), "B up, B click");
+            EXPECT_EQ(Up(2), "");
+            EXPECT_EQ(cancelled, (std::vector<std::pair<int, Vec2>>{{0, engine::Camera::MainToScreen() * kNowhere}}));
+        } else {
+            // The returning id hands the role to itself; its cancellation costs B nothing of the tap.
+            EXPECT_EQ(Down(2, kB), "B down");
+            EXPECT_EQ(Up(2), "B up, B click");
+            EXPECT_EQ(cancelled, (std::vector<std::pair<int, Vec2>>{{0, engine::Camera::MainToScreen() * kB}}));
+        }
+    }
 }
 
 TEST(BackKey, IsRaisedAtMostOnceInSixTenthsOfASecondAndOnlyWithARunningEventSystem) {

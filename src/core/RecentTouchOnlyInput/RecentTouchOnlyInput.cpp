@@ -30,9 +30,6 @@ void RecentTouchOnlyInput::ProcessTouches() {
 }
 
 void RecentTouchOnlyInput::TakeOver(const std::function<bool(const Touch&)>& eligible) {
-    // Ids are used again, so a new finger with the id of the lifted one must not inherit its role.
-    if (MostRecentTouch().phase == engine::TouchPhase::Began) _mostRecentTouchFingerId = -1;
-
     for (const Touch& touch : engine::Input::Get().touches()) {
         if (touch.phase != engine::TouchPhase::Began || !eligible(touch)) continue;
         if (!_cancelTouchIfNextInteractable) return TouchCancel(touch);

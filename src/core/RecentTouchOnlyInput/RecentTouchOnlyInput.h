@@ -27,6 +27,8 @@ public:
 protected:
     /// The take-over rule, among the new fingers that are `eligible`.
     void TakeOver(const std::function<bool(const engine::Touch&)>& eligible);
+    /// No finger has the role until a new one takes it.
+    void ForgetMostRecentFinger() { _mostRecentTouchFingerId = -1; }
 
 private:
     bool _cancelTouchIfNextInteractable = false;  // a new finger takes over only where it hits something

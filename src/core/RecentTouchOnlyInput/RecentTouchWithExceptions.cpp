@@ -26,6 +26,12 @@ bool RecentTouchWithExceptions::IsTouchOnException(const engine::Touch& touch) c
 }
 
 void RecentTouchWithExceptions::ProcessTouches() {
+    // The most recent finger keeps its role once lifted, and ids are used again: a new finger on an exception that
+    // comes with its id must not play by it.
+    const engine::Touch recent = MostRecentTouch();
+    if (IsMostRecentFingerDown() && recent.phase == engine::TouchPhase::Began && IsTouchOnException(recent)) {
+        ForgetMostRecentFinger();
+    }
     TakeOver([this](const engine::Touch& touch) { return !IsTouchOnException(touch); });
 }
 
