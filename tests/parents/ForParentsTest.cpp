@@ -163,6 +163,72 @@ TEST(ForParentsTest, TurningTheScreenWhileOpenRearrangesMenuAndPages) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+constexpr std::uint32_t kBackdrop = 0xf4f8ff;
+
+std::uint32_t Rgb(const engine::Bitmap& shot, engine::Vec2 point) {
+    return shot.pixels.at(static_cast<size_t>(point.y) * shot.width + static_cast<size_t>(point.x)) & 0xffffff;
+}
+
+/// The share of the rectangle's pixels, clipped to the shot, that are not of the given colour.
+float ShareNot(const engine::Bitmap& shot, engine::Rect rect, std::uint32_t colour) {
+    int all = 0, other = 0;
+    for (int y = std::max(0, int(rect.min.y)); y < std::min(shot.height, int(rect.max.y)); ++y) {
+        for (int x = std::max(0, int(rect.min.x)); x < std::min(shot.width, int(rect.max.x)); ++x) {
+            ++all;
+            other += Rgb(shot, {float(x), float(y)}) != colour;
+        }
+    }
+    return all ? float(other) / all : 0;
+}
+
+/// The menu as a parent sees it on a screen held sideways: no top bar and no dimming over the page's margin, every
+/// entry on screen with its icon drawn, and a tap on an entry opening its page.
+void ExpectTheSideColumn(drive::Driver& app) {
+    ASSERT_FALSE(engine::Screen::Get().portrait());
+    const engine::Bitmap shot = app.Shot();
+    EXPECT_EQ(Rgb(shot, {shot.width - 4.f, 20}), kBackdrop) << "the upright top bar is drawn";
+    EXPECT_EQ(Rgb(shot, {shot.width - 4.f, shot.height / 2.f}), kBackdrop) << "the dimming is drawn";
+    for (const char* entry : {"Home", "About us", "Questions", "Settings"}) {
+        const engine::Rect rect = app.Find(std::string(kItems) + entry + "/Button").rect;
+        EXPECT_GE(rect.min.y, 0) << entry;
+        EXPECT_LE(rect.max.y, shot.height) << entry;
+        EXPECT_GT(ShareNot(shot, rect, 0xffffff), 0.4f) << entry << "'s icon is not drawn";
+    }
+    Choose(app, "About us");
+    EXPECT_TRUE(Shown(std::string(kPages) + "AboutPage"));
+    Choose(app, "Questions");
+    EXPECT_TRUE(Shown(std::string(kPages) + "FaqPage"));
+}
+
+TEST(ForParentsTest, TurningTheScreenWithThePanelOpenOrClosingLaysTheAreaOutForItsNewShape) {
+    drive::Driver app(Options(1080, 1920));
+    app.Wait(0.5);
+    app.Tap(app.Find("/Canvas/Root/MenuTop/Open").rect.center());
+    app.Wait(0.4);
+    ASSERT_TRUE(Shown("/Canvas/Root/Fade"));
+    app.Rotate();
+    app.Wait(0.5);
+    ExpectTheSideColumn(app);
+
+    // Back upright the panel starts closed, and opens and closes as before.
+    app.Rotate();
+    app.Wait(0.5);
+    EXPECT_FALSE(Shown("/Canvas/Root/Menu"));
+    EXPECT_FALSE(Shown("/Canvas/Root/Fade"));
+    Choose(app, "Settings");
+    EXPECT_TRUE(Shown(std::string(kPages) + "SettingsPage"));
+    EXPECT_FALSE(Shown("/Canvas/Root/Menu"));
+
+    // Turned while the panel slides away, the column stays when the slide would have ended.
+    app.Tap(app.Find("/Canvas/Root/MenuTop/Open").rect.center());
+    app.Wait(0.4);
+    app.Tap({1000, 1200});
+    app.Rotate();
+    app.Wait(0.5);
+    ExpectTheSideColumn(app);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(ForParentsTest, PagesScrollByDragAndByWheel) {
     drive::Driver app(Options(2048, 1536));
     app.Wait(0.5);

@@ -3,6 +3,7 @@
 #include "core/ScreenUtils/OVTweener.h"
 #include "core/ScreenUtils/ToolkitScreenUtils.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Tweens.h"
 
 namespace OrvelUtils::OVToolkitAppIntegration::ForParents {
 
@@ -131,6 +132,8 @@ void MenuAdjuster::UpdateLayout() {
     const engine::Vec2 screen = engine::Screen::Get().size();
     if (screen == laidOutFor) return;
     laidOutFor = screen;
+    // A slide under way would finish the old shape's panel: it ends here, and the new shape decides.
+    engine::tween::Kill(object());
     engine::Object* header = HeaderRow();
     if (header) header->SetActive(true);
     _fadeButton->SetActive(false);
@@ -152,6 +155,15 @@ void MenuAdjuster::UpdateLayout() {
     } else {
         PanelLayout();
     }
+    // The entries' own rectangles keep their size through a turn, so they are laid out from here.
+    _back->UpdateLayout();
+    for (const auto& child : _menuItemsContainer->object().children()) {
+        if (auto* item = child->Get<MenuItemAdjuster>()) item->UpdateLayout();
+    }
+}
+
+void MenuAdjuster::OnLateFrame(float) {
+    if (engine::Screen::Get().size() != laidOutFor) UpdateLayout();
 }
 
 void MenuAdjuster::SideColumnLayout() {

@@ -60,6 +60,8 @@ public:
     void SetScrollRectState();
 
 private:
+    /// A turn of the screen changes no size of an open panel: the shape itself is watched.
+    void OnLateFrame(float) override;
     void SideColumnLayout();
     void PanelLayout();
     void SetNames(bool shown);
@@ -73,7 +75,7 @@ private:
     engine::Ref<engine::VerticalLayout> _menuItemsContainer;
     engine::Ref<engine::Object> _fadeButton;
     /// The screen size of the last layout. The panel's own sliding in, which makes its rectangle appear, must not
-    /// close it again: only a new screen shape lays the menu out afresh.
+    /// close it again: only a new screen shape lays the menu out afresh, open or closed.
     engine::Vec2 laidOutFor{0};
 };
 
