@@ -39,6 +39,17 @@ std::vector<std::string> Plus(std::vector<std::string> first, const std::vector<
     return first;
 }
 
+/// The pixels of a part of a shot, row by row.
+std::vector<std::uint32_t> Crop(const engine::Bitmap& shot, engine::Rect rect) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = std::max(0, int(rect.min.y)); y < std::min(shot.height, int(rect.max.y)); ++y) {
+        for (int x = std::max(0, int(rect.min.x)); x < std::min(shot.width, int(rect.max.x)); ++x) {
+            pixels.push_back(shot.pixels[size_t(y) * shot.width + x]);
+        }
+    }
+    return pixels;
+}
+
 class ParentalContentTest : public testing::Test {
 protected:
     ParentalContentTest() {
@@ -177,6 +188,26 @@ TEST_F(ParentalContentTest, AMatchingMd5WithoutItsFilesFetchesThemAgain) {
     Visit();
     EXPECT_THAT(Paths(), ElementsAre(kMeta, kData, "/art/parents/promo/farm-1.png"));
     EXPECT_EQ(Cached("data.json"), Served(kData));
+    EXPECT_THAT(app->TakeErrors(), IsEmpty());
+}
+
+TEST_F(ParentalContentTest, ACachedPictureThatNoLongerDecodesIsFetchedAgainAndShown) {
+    Visit();
+    const engine::Bitmap whole = app->Shot();
+    const engine::Rect gallery = app->Find(std::string(kPages) + "HomePage/Columns/Left/GamesImageBlock/Window").rect;
+    const engine::Rect spinner = {{whole.width - 200.f, whole.height - 200.f},
+                                  {float(whole.width), float(whole.height)}};
+    Paths();
+    engine::files::Write(engine::DataFolder::Get().Path("parental/farm-1.png.png"), "not a picture");
+    Visit();
+    EXPECT_THAT(Paths(), ElementsAre(kMeta, "/art/parents/promo/farm-1.png"));
+    const engine::Bitmap again = app->Shot();
+    EXPECT_TRUE(Crop(again, gallery) == Crop(whole, gallery)) << "the gallery keeps its built-in pictures";
+    EXPECT_TRUE(Crop(again, spinner) == Crop(whole, spinner)) << "the spinner still turns";
+    EXPECT_FALSE(Cached("farm-1.png.png").starts_with("not a picture"));
+    // Mended, the next visit takes every picture from its file again.
+    Visit();
+    EXPECT_THAT(Paths(), ElementsAre(kMeta));
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 

@@ -304,8 +304,8 @@ void ForParentsController::LoadExistContent() {
     SetTextContent();
     ParseImageData();
     Start(LoadLocalImages());
-    // Pictures whose files have gone are fetched again.
-    if (!_webImages.empty()) Start(LoadWebImages());
+    // Pictures whose files have gone are fetched again, and so are those that the loading finds damaged.
+    Start(LoadWebImages());
 }
 
 void ForParentsController::SetTextContent() {
