@@ -18,6 +18,7 @@
 #include "parents/ForParents/ForParentsController.h"
 #include "parents/ForParents/Pages/PageFillers.h"
 #include "parents/ThematicPopUp/ThematicMode.h"
+#include "support/ShotPixels.h"
 
 namespace {
 
@@ -165,21 +166,8 @@ TEST(ForParentsTest, TurningTheScreenWhileOpenRearrangesMenuAndPages) {
 
 constexpr std::uint32_t kBackdrop = 0xf4f8ff;
 
-std::uint32_t Rgb(const engine::Bitmap& shot, engine::Vec2 point) {
-    return shot.pixels.at(static_cast<size_t>(point.y) * shot.width + static_cast<size_t>(point.x)) & 0xffffff;
-}
-
-/// The share of the rectangle's pixels, clipped to the shot, that are not of the given colour.
-float ShareNot(const engine::Bitmap& shot, engine::Rect rect, std::uint32_t colour) {
-    int all = 0, other = 0;
-    for (int y = std::max(0, int(rect.min.y)); y < std::min(shot.height, int(rect.max.y)); ++y) {
-        for (int x = std::max(0, int(rect.min.x)); x < std::min(shot.width, int(rect.max.x)); ++x) {
-            ++all;
-            other += Rgb(shot, {float(x), float(y)}) != colour;
-        }
-    }
-    return all ? float(other) / all : 0;
-}
+using shot::Rgb;
+using shot::ShareNot;
 
 /// The menu as a parent sees it on a screen held sideways: no top bar and no dimming over the page's margin, every
 /// entry on screen with its icon drawn, and a tap on an entry opening its page.
@@ -432,6 +420,36 @@ TEST_F(EveryPage, DownloadsAreMarkedByOneTapAndDeletedByASecond) {
     EXPECT_EQ(engine::World::Get().Find(items + "band"), nullptr);
     EXPECT_TRUE(content->DownloadsIcons->empty());
     EXPECT_TRUE(Shown(std::string(kPages) + "DownloadsPage/DeleteAll/Button"));
+    EXPECT_THAT(app->TakeErrors(), IsEmpty());
+}
+
+TEST_F(EveryPage, WhatIsDeletedStaysGoneOnTheNextVisitOfTheProcess) {
+    Start([] {
+        DownloadsContent::Load("ForParents/DownloadsContent")
+            ->SetPageContent("Downloads", "Tap twice to delete.",
+                             {{"farm", engine::Picture::Load("ForParents/icon-home")},
+                              {"sea", engine::Picture::Load("ForParents/icon-faq")},
+                              {"band", engine::Picture::Load("ForParents/icon-about")}});
+    });
+    const std::string items = std::string(kPages) + "DownloadsPage/Items";
+    app->Tap(app->Find(items + "/sea").rect.center());
+    app->Wait(0.3);
+    app->Tap(app->Find(items + "/sea").rect.center());
+    app->Wait(0.5);
+    const engine::Rect row = app->Find(items).rect;
+    const engine::Bitmap left = app->Shot();
+
+    engine::World::Get().LoadScene("MainMenu");
+    app->Wait(1);
+    engine::World::Get().LoadScene("ForParentsEverything");
+    app->Wait(0.6);
+    std::vector<std::string> shown;
+    for (const auto& child : Object(items).children()) {
+        if (child->activeSelf()) shown.push_back(child->name);
+    }
+    EXPECT_THAT(shown, ElementsAre("farm", "band"));
+    const engine::Bitmap back = app->Shot();
+    EXPECT_TRUE(shot::Crop(back, row) == shot::Crop(left, row)) << "the items are not drawn as they were left";
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "maker-server/MakerServer.h"
 #include "parents/ForParents/ForParentsController.h"
+#include "support/ShotPixels.h"
 
 namespace {
 
@@ -39,16 +40,7 @@ std::vector<std::string> Plus(std::vector<std::string> first, const std::vector<
     return first;
 }
 
-/// The pixels of a part of a shot, row by row.
-std::vector<std::uint32_t> Crop(const engine::Bitmap& shot, engine::Rect rect) {
-    std::vector<std::uint32_t> pixels;
-    for (int y = std::max(0, int(rect.min.y)); y < std::min(shot.height, int(rect.max.y)); ++y) {
-        for (int x = std::max(0, int(rect.min.x)); x < std::min(shot.width, int(rect.max.x)); ++x) {
-            pixels.push_back(shot.pixels[size_t(y) * shot.width + x]);
-        }
-    }
-    return pixels;
-}
+using shot::Crop;
 
 class ParentalContentTest : public testing::Test {
 protected:
@@ -126,6 +118,12 @@ TEST_F(ParentalContentTest, AFirstVisitFetchesEverythingOnceAndCachesItAfterTheL
     EXPECT_EQ(Label("FaqPage/Q1/Header/Tap/Inner/Text"), "Where can I find more games?");
     EXPECT_FALSE(engine::World::Get().Find(std::string(kPages) + "FaqPage/Q4")->activeSelf());
     EXPECT_FALSE(engine::World::Get().Find("/Canvas/Preloader")->activeSelf());
+
+    // The content outlives the scene for the rest of the process.
+    engine::World::Get().LoadScene("MainMenu");
+    app->Wait(1);
+    EXPECT_EQ(HomeContent::Load("ForParents/HomeContent")->Heading, "About the makers");
+    EXPECT_EQ(FaqContent::Load("ForParents/FaqContent")->DropDowns->at(0).Heading, "Where can I find more games?");
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -39,11 +41,15 @@ public:
     }
     /// Lets go of every asset that nobody else holds; runs after each scene change.
     void ReleaseUnused();
+    /// Holds a loaded asset until the service ends, whatever scenes come and go: for a shared record that keeps
+    /// what was written into it for the rest of the process.
+    void Keep(std::shared_ptr<void> asset) { kept.insert(std::move(asset)); }
 
 private:
     using Key = std::pair<std::type_index, std::string>;
     std::vector<std::string> roots;
     std::map<Key, std::shared_ptr<void>> loaded;
+    std::set<std::shared_ptr<void>> kept;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 
 namespace OrvelUtils::OVToolkitAppIntegration::ForParents {
@@ -108,11 +109,14 @@ ForParentsData ParseData(const std::string& text) {
 }
 
 std::shared_ptr<IParentalContent> IParentalContent::Load(const std::string& name) {
-    if (name.ends_with("HomeContent")) return HomeContent::Load(name);
-    if (name.ends_with("ProductsContent")) return ProductsContent::Load(name);
-    if (name.ends_with("FaqContent")) return FaqContent::Load(name);
-    if (name.ends_with("DownloadsContent")) return DownloadsContent::Load(name);
-    return nullptr;
+    std::shared_ptr<IParentalContent> content;
+    if (name.ends_with("HomeContent")) content = HomeContent::Load(name);
+    if (name.ends_with("ProductsContent")) content = ProductsContent::Load(name);
+    if (name.ends_with("FaqContent")) content = FaqContent::Load(name);
+    if (name.ends_with("DownloadsContent")) content = DownloadsContent::Load(name);
+    // What a download or a deletion puts into a page's content lasts for the process, past the scene that showed it.
+    if (content) engine::Assets::Get().Keep(content);
+    return content;
 }
 
 void HomeContent::Describe(Fields<HomeContent>& fields) {

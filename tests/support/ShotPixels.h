@@ -1,0 +1,36 @@
+// Reading a screenshot: the colour at a point and what a part of the screen shows.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/Texture.h"
+
+namespace shot {
+
+/// The colour at a point, as 0xRRGGBB.
+inline std::uint32_t Rgb(const engine::Bitmap& shot, engine::Vec2 point) {
+    return shot.pixels.at(static_cast<size_t>(point.y) * shot.width + static_cast<size_t>(point.x)) & 0xffffff;
+}
+
+/// The pixels of a part of the shot, clipped to it, row by row.
+inline std::vector<std::uint32_t> Crop(const engine::Bitmap& shot, engine::Rect rect) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = std::max(0, int(rect.min.y)); y < std::min(shot.height, int(rect.max.y)); ++y) {
+        for (int x = std::max(0, int(rect.min.x)); x < std::min(shot.width, int(rect.max.x)); ++x) {
+            pixels.push_back(shot.pixels[size_t(y) * shot.width + x] & 0xffffff);
+        }
+    }
+    return pixels;
+}
+
+/// The share of the part's pixels that are not of the given colour.
+inline float ShareNot(const engine::Bitmap& shot, engine::Rect rect, std::uint32_t colour) {
+    const std::vector<std::uint32_t> pixels = Crop(shot, rect);
+    if (pixels.empty()) return 0;
+    return float(std::ranges::count_if(pixels, [&](std::uint32_t pixel) { return pixel != colour; })) / pixels.size();
+}
+
+}  // namespace shot
