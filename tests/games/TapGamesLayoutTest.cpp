@@ -34,6 +34,19 @@ void ExpectTouchable(drive::Driver& app, const std::string& path, Screen screen)
                  back.min.y < area.max.y);
 }
 
+/// Nothing that is drawn below `parent` lies under the back button, whether it can be touched yet or not.
+void ExpectAllClearOfTheBackButton(drive::Driver& app, const std::string& parent) {
+    const Rect back = app.Find("/Frame/Overlay/BackButton").rect;
+    for (const auto& seen : app.Objects("Sprite")) {
+        if (!seen.path.starts_with(parent + "/")) continue;
+        SCOPED_TRACE(seen.path);
+        const Rect area = seen.rect;
+        if (area.size().x <= 1 || area.size().y <= 1) continue;  // picked: shrunk away
+        EXPECT_FALSE(area.min.x < back.max.x && back.min.x < area.max.x && area.min.y < back.max.y &&
+                     back.min.y < area.max.y);
+    }
+}
+
 TEST(TapGamesLayoutTest, WhatIsToBeTouchedIsBigOnScreenAndClearOfTheBackButton) {
     for (const Screen screen : kScreens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
@@ -75,7 +88,8 @@ TEST(TapGamesLayoutTest, WhatIsToBeTouchedIsBigOnScreenAndClearOfTheBackButton) 
             ExpectTouchable(app, "/RightPedal", screen);
         }
         {
-            // All the way up the tree: each orange in turn, its group and the climber.
+            // All the way up the tree: each orange in turn, its group and the climber; and at every stop, none of the
+            // oranges in view, the later ones too, under the back button.
             drive::Driver app = Open("Game29", screen);
             app.Wait(0.5);
             for (int jump = 0; jump < 12; ++jump) {
@@ -85,6 +99,7 @@ TEST(TapGamesLayoutTest, WhatIsToBeTouchedIsBigOnScreenAndClearOfTheBackButton) 
                         next = orange;
                 }
                 if (!next) break;
+                ExpectAllClearOfTheBackButton(app, "/Game/Oranges");
                 ExpectTouchable(app, next->object().Path(), screen);
                 for (const auto& little : next->Group()) ExpectTouchable(app, little->Path(), screen);
                 ExpectTouchable(app, "/Climber", screen);
