@@ -206,6 +206,17 @@ TEST(LinkOpenerRichText, DimsAPressedLinkRestoresItExactlyAndOpensItOnClick) {
         EXPECT_THAT(ScriptedDevice::Get().TakeCalls(),
                     ElementsAre("OpenUrl https://" + std::string(store == engine::Store::Amazon ? "kids" : "www") +
                                 ".example.org/privacy-policy/"));
+
+        // Switched off while its lock is shut, and on again later, it opens the next tap.
+        label.object().SetActive(false);
+        stage.Wait(1.2f);
+        label.object().SetActive(true);
+        stage.Frames();
+        engine::Input::Get().FingerDown(1, *onLink);
+        stage.Frames();
+        engine::Input::Get().FingerUp(1);
+        stage.Frames();
+        EXPECT_THAT(ScriptedDevice::Get().TakeCalls(), ElementsAre(testing::HasSubstr("privacy-policy")));
     }
 }
 

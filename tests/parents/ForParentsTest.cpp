@@ -488,6 +488,33 @@ TEST_F(EveryPage, AHiddenActivePageGivesWayToTheFirstOfTheMenu) {
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 
+// "Write to us" locks itself for a second after a tap; a parent who turns to another page at once must find it
+// working again when they come back.
+TEST(ForParentsTest, WriteToUsStillOpensAfterItsPageWasLeftWithinASecond) {
+    drive::Driver app(Options());
+    app.Wait(0.5);
+    const std::string write = std::string(kPages) + "AboutPage/Callout/Action/Write";
+    const auto mails = [&] {
+        return std::ranges::count_if(app.TakeDeviceCalls(),
+                                     [](const std::string& call) { return call.starts_with("OpenUrl mailto:"); });
+    };
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        Choose(app, "About us");
+        // It lies at the foot of the page, below the screen's edge until the page is scrolled.
+        app.Drag({1200, 1300}, {1200, 500});
+        app.Wait(1);
+        ASSERT_LT(app.Find(write).rect.max.y, 1536);
+        app.Tap(app.Find(write).rect.center());
+        EXPECT_EQ(mails(), 1);
+        app.Tap(app.Find(write).rect.center());
+        EXPECT_EQ(mails(), 0) << "a second tap within the second is dropped";
+        Choose(app, "Home");
+        app.Wait(1.5);
+    }
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(PageFillerTest, OnlyWebLinkTagsBecomeLinks) {
     EXPECT_THAT(PageFiller::ExtractUrls(R"(<link="http://a.example/x">a</link> <link="https://b.example">b</link> )"
                                         R"(<link="ftp://c.example">c</link> <link="http://a.example/x">again</link>)"),

@@ -80,7 +80,8 @@ void LinkOpener::Describe(Fields<LinkOpener>& fields) {
 }
 
 void LinkOpener::OnButtonClick(std::string linkId) {
-    Start(OpenUrl(std::move(linkId)));
+    // Runs on when the click switches this object off, which would otherwise leave the lock shut for good.
+    Launch(OpenUrl(std::move(linkId)));
 }
 
 void LinkOpener::AddLink(const std::string& link) {

@@ -52,7 +52,8 @@ void LinkOpenerRichText::OnPointerExit(PointerEvent&) {
 void LinkOpenerRichText::OnPointerClick(PointerEvent& event) {
     const Text* label = object().Get<Text>();
     if (!label) return;
-    if (const auto link = label->LinkAt(event.position)) Start(OpenUrl(link->id));
+    // Launched, as a button's click is, so that the lock opens again also when the label is switched off meanwhile.
+    if (const auto link = label->LinkAt(event.position)) Launch(OpenUrl(link->id));
 }
 
 void LinkOpenerRichText::Undim() {
