@@ -137,7 +137,8 @@ TEST(ProcessChain, AnEdgeAlreadyCrossedIsReachedAtOnce) {
     Chain chain(R"(
 - {name: Boat, at: [5, 0]}
 - {name: Edge, at: [4, 0]}
-- {name: Sail, MoveProcess: {targetRT: ../Boat, movePoint: ../Edge, duration: 10, stopAreEqualComplete: true}}
+- {name: Harbour, at: [8, 0]}
+- {name: Sail, MoveProcess: {targetRT: ../Boat, movePoint: ../Harbour, duration: 10, stopAreEqualComplete: true}}
 - {name: Watch, EdgeRachProcess: {target: ../Boat, max: ../Edge, checkMaxX: true, stopProcessesOnReach: [../Sail], startProcessesOnReach: [../Horn], stopAreEqualComplete: true}}
 - {name: Horn, SwitchEnableProcess: {duration: 0, target: ../Edge}}
 )");
@@ -145,6 +146,23 @@ TEST(ProcessChain, AnEdgeAlreadyCrossedIsReachedAtOnce) {
     chain.Take();
     chain["Watch"].StartProcess();
     EXPECT_THAT(chain.Take(), ElementsAre("Watch started", "Sail done", "Horn started", "Horn done", "Watch done"));
+    // That one reach is all: the watch does not look again at the end of the frame.
+    chain.stage.Frames(3);
+    EXPECT_THAT(chain.Take(), ElementsAre());
+    EXPECT_FALSE(chain.stage.Find("/Edge").activeSelf());
+
+    // Crossed on the way, the edge is reached once, in the frame of the crossing.
+    chain.stage.Find("Boat").SetPosition(Vec3(0));
+    chain.stage.Find("/Edge").SetPosition({2, 0, 0});
+    chain["Sail"].SetDuration(2);
+    chain["Sail"].StartProcess();
+    chain["Watch"].StartProcess();
+    chain.stage.Wait(0.1f);
+    EXPECT_THAT(chain.Take(), ElementsAre("Sail started", "Watch started"));
+    chain.stage.Wait(0.5f);
+    EXPECT_THAT(chain.Take(), ElementsAre("Sail done", "Horn started", "Horn done", "Watch done"));
+    EXPECT_NEAR(chain.stage.Find("Boat").position().x, 2, 0.2f);
+    EXPECT_TRUE(chain.stage.Find("/Edge").activeSelf());
 }
 
 namespace {

@@ -147,12 +147,16 @@ void EdgeRachProcess::Describe(Fields<EdgeRachProcess>& fields) {
 void EdgeRachProcess::StartProcess() {
     ProcessBase::StartProcess();
     watching.Stop();
-    watching = Start(Watch());
+    const unsigned run = ++runs;
+    // The first check runs inside this call, before the handle is kept: a reach in it ends the watch by the count.
+    RoutineHandle started = Start(Watch(run));
+    if (run == runs) watching = std::move(started);
 }
 
-Routine EdgeRachProcess::Watch() {
+Routine EdgeRachProcess::Watch(unsigned run) {
     for (;;) {
         CheckOnce();
+        if (run != runs) co_return;  // stopped, or started afresh, by what the check did
         co_await EndOfFrame();
     }
 }
@@ -182,6 +186,7 @@ void EdgeRachProcess::OnReach() {
 }
 
 void EdgeRachProcess::StopProcess() {
+    ++runs;
     watching.Stop();
     ProcessBase::StopProcess();
 }

@@ -80,9 +80,10 @@ public:
     std::vector<engine::Ref<ProcessBase>> stopProcessesOnReach, startProcessesOnReach;
 
 private:
-    engine::Routine Watch();
+    engine::Routine Watch(unsigned run);
     void CheckOnce();
     engine::RoutineHandle watching;
+    unsigned runs = 0;  // grows with every start and stop, so that a watch knows when it is over
 };
 
 class KillProcess : public ProcessBase {
