@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
@@ -9,6 +10,7 @@
 using namespace engine;
 using namespace Quillo;
 using Quillo::DragAndDropSystem::DraggableElement;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -138,7 +140,9 @@ TEST_F(Spawning, WithoutAutoSpawnEachPackWaitsForATrigger) {
 }
 
 TEST_F(Spawning, MixingBetweenPacksKeepsEachPacksSize) {
-    for (int run = 0; run < 5; ++run) {
+    std::set<std::set<std::string>> firstPacks;
+    std::map<std::string, int> inFirstPack;
+    for (int run = 0; run < 12; ++run) {
         Open(R"(
 - {name: P1, ItemsPack: {items: [/Items/I1, /Items/I2]}}
 - {name: P2, ItemsPack: {items: [/Items/I3, /Items/I4, /Items/I5]}}
@@ -152,21 +156,40 @@ TEST_F(Spawning, MixingBetweenPacksKeepsEachPacksSize) {
         EXPECT_EQ(stage.Get<ItemsPack>("P1").items.size(), 2u);
         EXPECT_EQ(stage.Get<ItemsPack>("P2").items.size(), 3u);
         EXPECT_EQ(all.size(), 5u);
+        std::set<std::string> first;
+        for (const auto& item : stage.Get<ItemsPack>("P1").items) first.insert(item->object().name);
+        for (const std::string& name : first) ++inFirstPack[name];
+        firstPacks.insert(first);
     }
+    // The split is drawn anew each time, and any item can land in any pack.
+    EXPECT_GT(firstPacks.size(), 3u);
+    EXPECT_EQ(inFirstPack.size(), 5u);
 }
 
 TEST_F(Spawning, DealtPlacesSwapAmongThemselvesAndTheSavedOrderFollowsThem) {
-    Open("- {name: P1, ItemsPack: {items: [/Items/I1, /Items/I2, /Items/I3]}}\n",
-         "spawnPacks: [/P1], shuffleSpawnPositions: true, saveSpawnOrder: true, "
-         "spawnPositions: [/Items/Home1, /Items/Home2, /Items/Home3]");
-    std::multiset<float> xs;
-    for (int n = 1; n <= 3; ++n) xs.insert(stage.Find(fmt::format("/Items/Home{}", n)).position().x);
-    EXPECT_THAT(xs, ElementsAre(1, 2, 3));
-    const auto& items = stage.Get<ItemsPack>("P1").items;
-    ASSERT_EQ(items.size(), 3u);
-    for (size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(items[k]->SpawnPoint().position().x, static_cast<float>(k + 1));
+    std::set<std::vector<std::string>> orders;
+    for (int run = 0; run < 8; ++run) {
+        Open("- {name: P1, ItemsPack: {items: [/Items/I1, /Items/I2, /Items/I3]}}\n",
+             "spawnPacks: [/P1], shuffleSpawnPositions: true, saveSpawnOrder: true, "
+             "spawnPositions: [/Items/Home1, /Items/Home2, /Items/Home3]");
+        // The places took each other's positions, and the list names them in the order of the positions.
+        const auto& places = spawner().spawnPositions;
+        ASSERT_EQ(places.size(), 3u);
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(places[k]->position().x, static_cast<float>(k + 1));
+        // The items spawn in the order of the positions, whichever place each was given.
+        const auto& items = stage.Get<ItemsPack>("P1").items;
+        ASSERT_EQ(items.size(), 3u);
+        std::vector<std::string> order;
+        for (size_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(&items[k]->SpawnPoint(), places[k].get());
+            order.push_back(items[k]->object().name);
+        }
+        EXPECT_THAT(Take(),
+                    ElementsAre(fmt::format("Spawned{}", order[0].back()), fmt::format("Spawned{}", order[1].back()),
+                                fmt::format("Spawned{}", order[2].back())));
+        orders.insert(order);
     }
+    EXPECT_GT(orders.size(), 2u);  // dealt anew each time
 }
 
 TEST(SpawningData, DataThatCouldNeverFinishIsRefusedAtLoad) {
@@ -183,6 +206,14 @@ TEST(SpawningData, DataThatCouldNeverFinishIsRefusedAtLoad) {
         {"- {name: P, ItemsPack: {items: [/Items/I1]}}\n- {name: S, RespawnController: {spawnPacks: [/P], autoSpawn: "
          "false}}\n",
          "spawnNextPackTriggerProcesses"},
+        // Spawned in the order of the places, a pack needs an item on every place.
+        {"- {name: P, ItemsPack: {items: [/Items/I1]}}\n- {name: S, RespawnController: {spawnPacks: [/P], "
+         "shuffleSpawnPositions: true, saveSpawnOrder: true, spawnPositions: [/Items/Home1, /Items/Home2]}}\n",
+         "spawnPacks[0] has no item whose SpawnPoint is /Items/Home2"},
+        {"- {name: P, ItemsPack: {items: [/Items/I1]}}\n- {name: Q, ItemsPack: {items: [/Items/I2]}}\n"
+         "- {name: S, RespawnController: {spawnPacks: [/P, /Q], shuffleBetweenPacks: true, shuffleSpawnPositions: "
+         "true, saveSpawnOrder: true, spawnPositions: [/Items/Home1]}}\n",
+         "mixed between the packs, spawnPacks[0] may get no item whose SpawnPoint is /Items/Home1"},
     };
     Stage stage;
     for (const auto& [scene, reason] : broken) {
@@ -192,6 +223,7 @@ TEST(SpawningData, DataThatCouldNeverFinishIsRefusedAtLoad) {
             ADD_FAILURE() << "loaded";
         } catch (const std::exception& error) {
             EXPECT_THAT(error.what(), HasSubstr(reason));
+            EXPECT_THAT(error.what(), ContainsRegex("^Test\\.yaml:[0-9]+: "));
         }
     }
 }

@@ -11,6 +11,7 @@
 
 using namespace engine;
 using namespace Quillo;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -174,6 +175,45 @@ TEST(TappingInPacks, ARequestWithNoNumberLeftIsAFault) {
     stage.Get<ProcessBase>("Done1").StartProcess();  // the first pack is done and the second comes
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("none to ask for")));
     EXPECT_THAT(target.droppedItems, ElementsAre(1));
+}
+
+// Pack mode asks from the number of the item at the head of each pack, so that item must have one.
+TEST(TappingInPacks, APackThatMayComeWithoutANumberAtItsHeadIsRefusedAtLoad) {
+    const auto scene = [](const std::string& pack, const std::string& spawner) {
+        return R"(
+- {name: Pulse, SwitchEnableProcess: {duration: 0}}
+- {name: Done, SwitchEnableProcess: {duration: 0}}
+- {name: Judge, DragResultService: {dropAreas: [/Place]}}
+- {name: Place, size: [1, 1], DropArea: {availableItemsForDrop: [/A, /B]}}
+- {name: Icon, Image: {}}
+- {name: A, DraggableElement: {dragChecker: /Judge, handleCompleteProcess: /Done}, TappableElement: {id: 1, targetDropArea: /Target, handleEndProcess: /Done}}
+- {name: B, DraggableElement: {dragChecker: /Judge, handleCompleteProcess: /Done}}
+- {name: P, ItemsPack: {)" +
+               pack + R"(}}
+- {name: Target, TapSystemTargetDropArea: {requestedElementsCount: 2, icons: [common/card, common/sun], iconImage: /Icon, scaleProcess: /Pulse, setIdFromPack: true, respawner: /Spawner}}
+- {name: Spawner, RespawnController: {spawnPacks: [/P], )" +
+               spawner + "}}\n";
+    };
+    const struct {
+        std::string pack, spawner;
+        bool refused;
+    } cases[] = {
+        {"items: [/A, /B]", "", false},
+        {"items: [/B, /A]", "", true},
+        {"items: [/A, /B], shuffle: true", "", true},
+        {"items: [/A, /B]", "shuffleBetweenPacks: true", true},
+    };
+    Stage stage;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pack + " " + each.spawner);
+        try {
+            stage.Open(scene(each.pack, each.spawner));
+            EXPECT_FALSE(each.refused) << "loaded";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(each.refused) << error.what();
+            EXPECT_THAT(error.what(), ContainsRegex("^Test\\.yaml:[0-9]+: .*setIdFromPack: /B can be the first item"));
+        }
+    }
 }
 
 TEST(TappingData, WhatTheTargetCannotDoWithoutIsRefusedAtLoad) {

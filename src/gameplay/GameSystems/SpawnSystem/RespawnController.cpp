@@ -68,10 +68,37 @@ void RespawnController::Check() const {
     if (shuffleSpawnPositions && std::ranges::any_of(spawnPositions, [](const Ref<Object>& place) { return !place; })) {
         throw std::runtime_error("spawnPositions lists an empty place");
     }
+    if (shuffleSpawnPositions && saveSpawnOrder) CheckEveryPlaceHoldsAnItem();
     // Without autoSpawn only the start step (behind opening steps) or a trigger brings a pack.
     const bool firstHasItsStart = !beforeStartProcesses.empty() && startGameProcess;
     if (!autoSpawn && spawnNextPackTriggerProcesses.empty() && (spawnPacks.size() > 1 || !firstHasItsStart)) {
         throw std::runtime_error("without autoSpawn the packs need spawnNextPackTriggerProcesses to come");
+    }
+}
+
+// Items spawn in the order of the places, one for each place, so a place that no item of the pack stands on would
+// leave a gap in the pack. Mixed between packs, a pack may get any of the items: then every split must fill every
+// place, which holds when more items stand on each place than a pack can leave out.
+void RespawnController::CheckEveryPlaceHoldsAnItem() const {
+    std::vector<Ref<DraggableElement>> all;
+    for (const Ref<ItemsPack>& pack : spawnPacks) all.insert(all.end(), pack->items.begin(), pack->items.end());
+    for (size_t i = 0; i < spawnPacks.size(); ++i) {
+        const std::vector<Ref<DraggableElement>>& items = spawnPacks[i]->items;
+        for (size_t k = 0; k < spawnPositions.size(); ++k) {
+            const auto standsThere = [&](const Ref<DraggableElement>& item) {
+                return item->SpawnPointOrNull() == spawnPositions[k].get();
+            };
+            const bool filled = shuffleBetweenPacks ? std::ranges::count_if(all, standsThere) >
+                                                          static_cast<long>(all.size() - items.size())
+                                                    : std::ranges::any_of(items, standsThere);
+            if (!filled) {
+                throw std::runtime_error(fmt::format(
+                    "saveSpawnOrder: {}spawnPacks[{}] {} no item whose SpawnPoint is {} of spawnPositions, so that "
+                    "place would be left empty",
+                    shuffleBetweenPacks ? "mixed between the packs, " : "", i, shuffleBetweenPacks ? "may get" : "has",
+                    spawnPositions[k]->Path()));
+            }
+        }
     }
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void Check() const override;
+    void CheckEveryPlaceHoldsAnItem() const;
     void OnStart() override;
     void ShuffleBetweenPacks();
     void DealSpawnPositions(ItemsPack& pack);

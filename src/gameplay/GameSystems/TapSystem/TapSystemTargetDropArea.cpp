@@ -34,8 +34,38 @@ void TapSystemTargetDropArea::Check() const {
             fmt::format("icons: {} asked for, but only {} pictures", requestedElementsCount, icons.size()));
     }
     if (setIdFromPack && !respawner) throw std::runtime_error("respawner: pack mode needs the pack spawner");
+    if (setIdFromPack) CheckEveryPackStartsWithANumber();
     if (!setIdFromPack && !startGameTrigerProcess) {
         throw std::runtime_error("startGameTrigerProcess: without pack mode it makes the first request");
+    }
+}
+
+// Pack mode asks from the number of the item at the head of the pack as it comes. Where the packs or their items
+// are shuffled, any of them may be at the head.
+void TapSystemTargetDropArea::CheckEveryPackStartsWithANumber() const {
+    const bool reordered =
+        respawner->shuffleBetweenPacks || (respawner->shuffleSpawnPositions && respawner->saveSpawnOrder);
+    // Empty packs and items are the respawner's own check to refuse.
+    for (size_t i = 0; i < respawner->spawnPacks.size(); ++i) {
+        if (!respawner->spawnPacks[i]) continue;
+        const ItemsPack& pack = *respawner->spawnPacks[i];
+        std::vector<Ref<DragAndDropSystem::DraggableElement>> heads;
+        if (respawner->shuffleBetweenPacks) {
+            for (const Ref<ItemsPack>& each : respawner->spawnPacks) {
+                if (each) heads.insert(heads.end(), each->items.begin(), each->items.end());
+            }
+        } else if (reordered || pack.shuffle) {
+            heads = pack.items;
+        } else if (!pack.items.empty()) {
+            heads = {pack.items.front()};
+        }
+        for (const auto& item : heads) {
+            if (item && !item->object().Get<ISpecificItem>()) {
+                throw std::runtime_error(fmt::format(
+                    "setIdFromPack: {} can be the first item of {} (spawnPacks[{}] of the respawner) but has no number",
+                    item->object().Path(), pack.object().Path(), i));
+            }
+        }
     }
 }
 

@@ -43,6 +43,7 @@ public:
 
 private:
     void Check() const override;
+    void CheckEveryPackStartsWithANumber() const;
     void OnCreate() override { droppedItems.reserve(16); }
     void OnStart() override;
     void OnPackComing(ItemsPack& pack);
