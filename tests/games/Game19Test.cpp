@@ -65,13 +65,25 @@ TEST(Game19Test, BigCargoGoesOnlyOnTheShipAndSmallOnlyOnTheBoatThenTheyLeave) {
     EXPECT_GT(harbour.Find("/Vessels").position().x, 10) << "sailing off";
 }
 
+// The first round's cargo stands on the shelf before the vessels are ready for it: until its scale-in has ended,
+// a drag takes nothing; then the same drag loads it.
 TEST(Game19Test, NothingCanBeTakenWhileTheVesselsSailIn) {
     Harbour harbour;
-    harbour.Wait(3.5f);
-    const Vec2 shelf = GameScene::At(harbour.Find("/Shelf"));
-    harbour.Press(shelf);
-    harbour.Release();
+    harbour.Wait(5.2f);  // the vessels are in and the cargo has scaled in, but the round's set-up has not ended
+    CommonDraggableElement& big = harbour.Copy("-big");
+    const Vec2 home = GameScene::At(big.object());
+    ASSERT_GT(big.transform().scale.x, 0.5f * big.initScale) << "in sight";
+    harbour.Sounds();
+    harbour.Drag(home, harbour.Ship());
     EXPECT_THAT(harbour.Sounds(), Not(Contains("pick-up")));
+    harbour.Wait(1);
+    EXPECT_FALSE(big.IsInstalled());
+    EXPECT_LT(glm::distance(GameScene::At(big.object()), home), 0.01f);
+
+    harbour.Drag(home, harbour.Ship());
+    EXPECT_THAT(harbour.Sounds(), Contains("pick-up"));
+    harbour.Wait(1);
+    EXPECT_TRUE(big.IsInstalled());
 }
 
 TEST(Game19Test, BothCopiesCanBeReachedOnEveryScreen) {
