@@ -34,8 +34,8 @@ const Game kGames[] = {
     {"Game27", {k5by4, k4by3, k16by9, k20by9}, 240}, {"Game3", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game30", {k5by4, k4by3, k16by9, k20by9}, 240}, {"Game8", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game14", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game10", {k5by4, k4by3, k16by9, k20by9}, 240},
-    {"Game7", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game5", {k5by4, k4by3, k16by9, k20by9}, 180},
-    {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 180},
+    {"Game7", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game5", {k5by4, k4by3, k16by9, k20by9}, 240},
+    {"Game2", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game11", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game15", {k5by4, k4by3, k16by9, k20by9}, 180}, {"Game9", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game4", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game13", {k5by4, k4by3, k16by9, k20by9}, 240},
     {"Game6", {k5by4, k4by3, k16by9, k20by9}, 180},  {"Game12", {k5by4, k4by3, k16by9, k20by9}, 180},
@@ -148,6 +148,26 @@ TEST_P(EveryGame, EveryPointItsHintShowsIsOnScreenAndClearOfTheBackButton) {
         };
         EXPECT_TRUE(play::PlayByHints(app, game.seconds, watch));
         EXPECT_THAT(faults, IsEmpty());
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+// The games assembled in their scenes show their hint after eight idle seconds and again every eight, as the
+// code-driven games do.
+TEST(StepChainGames, TheHintComesBackAfterEightIdleSeconds) {
+    const auto shown = [](const drive::Driver& app) {
+        const auto hint = app.CurrentHint();
+        return hint && hint->by == "Quillo.HintController";
+    };
+    for (const char* scene : {"Game1", "Game2", "Game3", "Game5", "Game6", "Game7", "Game8", "Game9", "Game11",
+                              "Game12", "Game13", "Game14", "Game15"}) {
+        SCOPED_TRACE(scene);
+        drive::Driver app = Open({scene, {}, 0}, k16by9);
+        ASSERT_TRUE(app.WaitUntil([&] { return shown(app); }, 40));
+        const double first = app.time();
+        ASSERT_TRUE(app.WaitUntil([&] { return !shown(app); }, 5));
+        ASSERT_TRUE(app.WaitUntil([&] { return shown(app); }, 20));
+        EXPECT_NEAR(app.time() - first, 8, 0.2);
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
     }
 }
