@@ -80,3 +80,45 @@ TEST(Island, AnIconOpensItsGameAndAFinishedGameShowsItsMark) {
     EXPECT_EQ(Prefs::Get().GetInt("finish_Game16"), 2);
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
+
+namespace {
+
+/// How many of the pixels along the front rim of an icon's stand are gold rather than grass.
+int GoldenPixelsOnTheStand(const Bitmap& shot, const Rect& icon) {
+    // The stand lies under the icon's bottom edge; its front rim shows below the picture, left and right of the star.
+    const float scale = shot.height / 1080.f;
+    const int y = int(icon.max.y - 30 * scale);
+    int gold = 0;
+    for (const float side : {-1.f, 1.f}) {
+        for (int step = 40; step <= 80; step += 4) {
+            const int x = int(icon.center().x + side * step * scale);
+            const uint32_t pixel = shot.pixels[size_t(y) * shot.width + x];
+            const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
+            gold += red > 200 && green > 140 && blue < 150 && red > green;
+        }
+    }
+    return gold;
+}
+
+}  // namespace
+
+TEST(Island, AFinishedGamesStandTurnsToGoldWhereEveryOtherStaysGrass) {
+    drive::Driver app(Screen(1920, 1080));
+    Prefs::Get().SetInt("finish_Game19", 2);  // finished on an earlier visit
+    Prefs::Get().SetInt("finish_Game27", 1);  // finished just now
+    app.Wait(4);
+    app.Tap(app.Find("/Start/Canvas/Play").rect.center());
+    app.Wait(1.5);
+    const Bitmap shot = app.Shot();
+    for (const auto& [game, finished] : {std::pair{"Game19", true}, {"Game27", true}, {"Game25", false}}) {
+        SCOPED_TRACE(game);
+        const Rect icon = app.Find(game).rect;
+        ASSERT_TRUE(OnScreen(icon, 1920, 1080));
+        if (finished) {
+            EXPECT_GT(GoldenPixelsOnTheStand(shot, icon), 16);
+        } else {
+            EXPECT_EQ(GoldenPixelsOnTheStand(shot, icon), 0);
+        }
+    }
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
