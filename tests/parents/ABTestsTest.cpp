@@ -80,26 +80,47 @@ TEST_F(ABTestsTest, ANewInstallationAsksOnceAndKeepsItsAssignments) {
     EXPECT_TRUE(Launch().empty());
 }
 
-TEST_F(ABTestsTest, EveryFailedOrEmptyAnswerMeansNoPart) {
-    const std::tuple<Fault, const char*> cases[] = {
-        {Fault::ServerError, "500"},
-        {Fault::NotJson, "markup"},
-        {Fault::Empty, "empty"},
-        {Fault::CutShort, "cut short"},
+// The page that a network which wants a sign-in first serves in place of any address, with status 200.
+constexpr const char* kSignInPage =
+    "<!DOCTYPE html><html><head><title>Sign in</title></head>"
+    "<body><form action=\"/login\"><input name=\"room\"><button>Connect</button></form></body></html>";
+
+TEST_F(ABTestsTest, AFailedOrEmptyAnswerMeansNoPartAndAnAnswerThatIsNoListChangesNothing) {
+    struct Reply {
+        const char* name;
+        Fault fault;
+        std::optional<std::pair<std::string, std::string>> body;  // with its content type, in place of the fault
+        ABTestStatus status;
     };
-    for (const auto& [fault, name] : cases) {
-        server.SetFault("/apps/ab-testing/request", fault);
-        EXPECT_EQ(Launch().size(), 1u) << name;
-        EXPECT_EQ(Status(), ABTestStatus::Fail) << name;
-        EXPECT_TRUE(Launch().empty()) << name;
+    const Reply cases[] = {
+        {"500", Fault::ServerError, {}, ABTestStatus::Fail},
+        {"cut short", Fault::CutShort, {}, ABTestStatus::Fail},
+        {"empty array", Fault::None, std::pair{"[]", "application/json"}, ABTestStatus::Fail},
+        {"sign-in page", Fault::None, std::pair{kSignInPage, "text/html"}, ABTestStatus::NotRequested},
+        {"markup", Fault::NotJson, {}, ABTestStatus::NotRequested},
+        {"no body", Fault::Empty, {}, ABTestStatus::NotRequested},
+        {"an object", Fault::None, std::pair{R"({"error": "busy"})", "application/json"}, ABTestStatus::NotRequested},
+    };
+    for (const Reply& reply : cases) {
+        SCOPED_TRACE(reply.name);
+        server.Reset();
+        server.SetFault("/apps/ab-testing/request", reply.fault);
+        if (reply.body) server.SetReply("/apps/ab-testing/request", reply.body->first, reply.body->second);
+        EXPECT_EQ(Launch().size(), 1u);
+        EXPECT_EQ(Status(), reply.status);
+        EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::Data, "none"), "none");
+        // A device that takes no part is not asked again; one that got no answer is, and takes part once answered.
+        server.Reset();
+        const std::vector<maker::Exchange> next = Launch();
+        if (reply.status == ABTestStatus::Fail) {
+            EXPECT_TRUE(next.empty());
+        } else {
+            EXPECT_EQ(next.size(), 1u);
+            EXPECT_EQ(Status(), ABTestStatus::Launched);
+        }
         stage.reset();
         std::filesystem::remove_all(folder);
     }
-    server.SetReply("/apps/ab-testing/request", "[]");
-    Launch();
-    EXPECT_EQ(Status(), ABTestStatus::Fail);
-    stage.reset();
-    std::filesystem::remove_all(folder);
 
     // Assignments that name no experiment of ours are dropped; the device still counts as taking part.
     server.Reset();
@@ -107,6 +128,41 @@ TEST_F(ABTestsTest, EveryFailedOrEmptyAnswerMeansNoPart) {
     Launch();
     EXPECT_EQ(Status(), ABTestStatus::Launched);
     EXPECT_EQ(AppPrefs::GetString(AppSection::ABTest, AppStorageKey::Data, "none"), "none");
+}
+
+// The server's members by their names, whatever else a reply holds; null members are written as null.
+TEST(ABTestRecords, ReadAndWriteTheWireNames) {
+    EXPECT_EQ(json::parse(ABTestRequest{"org.example.a", "ios", {"one", "two"}, "production"}.ToJson()),
+              json::parse(R"({"bundle_id": "org.example.a", "platform": "ios", "experiment_key": ["one", "two"],)"
+                          R"( "environment": "production"})"));
+    EXPECT_EQ(json::parse(ExperimentData{"one", std::nullopt, std::nullopt}.ToJson()),
+              json::parse(R"({"experiment_key": "one", "variant_key": null, "environment": null})"));
+
+    const auto list = ExperimentResponseData::ListFromJson(
+        R"([{"experiment_key": "one", "variant_key": "b", "target": "all", "extra": 1}, 7, {"variant_key": 2}])");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u) << "what is not an object is left out";
+    EXPECT_EQ(json::parse((*list)[0].ToJson()),
+              json::parse(R"({"experiment_key": "one", "variant_key": "b", "environment": null, "target": "all"})"));
+    EXPECT_EQ((*list)[1].VariantKey, std::nullopt) << "a member of another kind reads as null";
+    for (const char* notAList : {"{}", "", "<html></html>", "null"}) {
+        EXPECT_FALSE(ExperimentResponseData::ListFromJson(notAList)) << notAList;
+    }
+
+    const std::pair<const char*, std::optional<int>> answers[] = {
+        {R"({"data": "ok", "error": {"code": 0}})", StatusCodeData::SUCCESS},
+        {R"({"error": {"code": 3}})", 3},
+        {R"({"data": "ok"})", std::nullopt},
+        {R"({"error": {}})", std::nullopt},
+        {R"({"error": {"code": "0"}})", std::nullopt},
+    };
+    for (const auto& [text, code] : answers) {
+        const auto answer = SuccessResponseData::FromJson(text);
+        ASSERT_TRUE(answer) << text;
+        EXPECT_EQ(answer->Error ? std::optional(answer->Error->StatusCode) : std::nullopt, code) << text;
+    }
+    EXPECT_EQ(SuccessResponseData::FromJson(R"({"data": "ok"})")->SuccessData, "ok");
+    EXPECT_FALSE(SuccessResponseData::FromJson("[]"));
 }
 
 TEST_F(ABTestsTest, AnEarlierInstallationTakesNoPart) {

@@ -45,6 +45,10 @@ ordered_json JsonOf(const ExperimentData& data) {
             {"environment", OrNull(data.Environment)}};
 }
 
+ordered_json Parsed(const std::string& text) {
+    return ordered_json::parse(text, nullptr, false);
+}
+
 /// A path goes on the given server; a whole address stays as it is. No server, no address.
 std::string OnServer(const std::string& server, const std::string& pathOrAddress) {
     if (pathOrAddress.starts_with("http://") || pathOrAddress.starts_with("https://")) return pathOrAddress;
@@ -58,6 +62,51 @@ void Send(const Component& beside, const std::string& address, const std::string
 }
 
 }  // namespace
+
+std::string ABTestRequest::ToJson() const {
+    return ordered_json{{"bundle_id", BundleId},
+                        {"platform", Platform},
+                        {"experiment_key", ExperimentKeys},
+                        {"environment", Environment}}
+        .dump();
+}
+
+std::optional<ExperimentData> ExperimentData::FromJson(const std::string& text) {
+    const ordered_json object = Parsed(text);
+    if (!object.is_object()) return std::nullopt;
+    return ExperimentOf(object);
+}
+
+std::string ExperimentData::ToJson() const {
+    return JsonOf(*this).dump();
+}
+
+std::optional<std::vector<ExperimentResponseData>> ExperimentResponseData::ListFromJson(const std::string& text) {
+    const ordered_json list = Parsed(text);
+    if (!list.is_array()) return std::nullopt;
+    std::vector<ExperimentResponseData> elements;
+    for (const ordered_json& element : list) {
+        if (element.is_object()) elements.push_back({ExperimentOf(element), TextOf(element, "target")});
+    }
+    return elements;
+}
+
+std::string ExperimentResponseData::ToJson() const {
+    ordered_json object = JsonOf(*this);
+    object["target"] = OrNull(Target);
+    return object.dump();
+}
+
+std::optional<SuccessResponseData> SuccessResponseData::FromJson(const std::string& text) {
+    const ordered_json object = Parsed(text);
+    if (!object.is_object()) return std::nullopt;
+    SuccessResponseData answer{TextOf(object, "data"), std::nullopt};
+    if (const auto error = object.find("error"); error != object.end() && error->is_object()) {
+        const auto code = error->find("code");
+        if (code != error->end() && code->is_number_integer()) answer.Error = StatusCodeData{code->get<int>()};
+    }
+    return answer;
+}
 
 void ABTestPair::Describe(Fields<ABTestPair>& fields) {
     fields.Add("ExperimentKey", &ABTestPair::ExperimentKey);
@@ -157,35 +206,34 @@ void ABTestRequester::RequestABTest() {
     const std::vector<std::string> keys =
         _useDebugOptions ? std::vector{_experimentKey}
                          : (_activeTests ? _activeTests->GetExperimentKeys() : std::vector<std::string>{});
-    const ordered_json request = {
-        {"bundle_id", bundleId}, {"platform", platform}, {"experiment_key", keys}, {"environment", "production"}};
-    Log("request.BundleId: " + bundleId + " request.Platform: " + platform);
-    Send(*this, address, request.dump());
+    const ABTestRequest request{bundleId, platform, keys, "production"};
+    Log("request.BundleId: " + request.BundleId + " request.Platform: " + request.Platform);
+    Send(*this, address, request.ToJson());
 }
 
 void ABTestRequester::OnSuccess(std::string response) {
-    const ordered_json answer = ordered_json::parse(response, nullptr, false);
-    // A reply that is not a list of assignments counts as no part in any experiment.
-    if (!answer.is_array() || answer.empty()) {
+    const std::optional<std::vector<ExperimentResponseData>> answer = ExperimentResponseData::ListFromJson(response);
+    // Anything but a list, such as the page of a network that asks to sign in first, changes nothing, so that the
+    // next start asks again.
+    if (!answer) {
+        LogWarning("ABTestRequester Response: not a list of experiments; nothing is changed");
+        return;
+    }
+    if (answer->empty()) {
         StoreStatus(ABTestStatus::Fail);
         Log("ABTestRequester Response: FAIL Empty Array");
         return;
     }
     StoreStatus(ABTestStatus::Launched);
-    for (const ordered_json& element : answer) {
-        if (!element.is_object()) continue;
-        const AppStorageKey key = _activeTests
-                                      ? _activeTests->GetStorageKey(TextOf(element, "experiment_key").value_or(""))
-                                      : AppStorageKey::UnknownExperiment;
+    for (ExperimentResponseData element : *answer) {
+        const AppStorageKey key = _activeTests ? _activeTests->GetStorageKey(element.ExperimentKey.value_or(""))
+                                               : AppStorageKey::UnknownExperiment;
         if (key == AppStorageKey::UnknownExperiment) {
             Log("ABTestRequester Response: FAIL UnknownExperiment");
             continue;
         }
-        const ordered_json stored = {{"experiment_key", OrNull(TextOf(element, "experiment_key"))},
-                                     {"variant_key", OrNull(TextOf(element, "variant_key"))},
-                                     {"environment", "production"},
-                                     {"target", OrNull(TextOf(element, "target"))}};
-        AppPrefs::SetString(AppSection::ABTest, key, stored.dump());
+        element.Environment = "production";
+        AppPrefs::SetString(AppSection::ABTest, key, element.ToJson());
         Log("ABTestRequester Response: TEST FOR [" + EnumName(key) + "] IS REQUESTED SUCCESSFULLY");
     }
 }
@@ -216,25 +264,16 @@ void ABTestResultPoster::PostABTestSuccess(AppStorageKey storageKey) {
     const ABTestStatus status = ReadStatus(ABTestStatus::Launched);
     if (!_useDebugOptions && status != ABTestStatus::Launched && status != ABTestStatus::SuccessFail) return;
 
-    ordered_json body;
-    if (_useDebugOptions) {
-        body = JsonOf({_experimentKey, _variantKey, std::nullopt});
-    } else {
-        const ordered_json stored =
-            ordered_json::parse(AppPrefs::GetString(AppSection::ABTest, storageKey, ""), nullptr, false);
-        // Nothing kept, or something unreadable, is sent as null; the target stays behind.
-        if (stored.is_object()) body = JsonOf(ExperimentOf(stored));
-    }
-    Send(*this, address, body.dump());
+    // Nothing kept, or something unreadable, is sent as null; the target stays behind.
+    const std::optional<ExperimentData> body =
+        _useDebugOptions ? ExperimentData{_experimentKey, _variantKey, std::nullopt}
+                         : ExperimentData::FromJson(AppPrefs::GetString(AppSection::ABTest, storageKey, ""));
+    Send(*this, address, body ? body->ToJson() : "null");
 }
 
 void ABTestResultPoster::OnSuccess(std::string response) {
-    const ordered_json answer = ordered_json::parse(response, nullptr, false);
-    if (!answer.is_object()) return;
-    const auto error = answer.find("error");
-    if (error == answer.end() || !error->is_object()) return;
-    const auto code = error->find("code");
-    if (code != error->end() && code->is_number_integer() && code->get<int>() == 0) {
+    const std::optional<SuccessResponseData> answer = SuccessResponseData::FromJson(response);
+    if (answer && answer->Error && answer->Error->StatusCode == StatusCodeData::SUCCESS) {
         StoreStatus(ABTestStatus::Success);
         Log("ABTestResultPoster Response: SUCCESS");
     }

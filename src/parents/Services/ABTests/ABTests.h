@@ -38,11 +38,52 @@ struct ActiveABTestList : engine::SettingsAsset<ActiveABTestList> {
     std::vector<ABTestPair> _thisAppActiveTests;
 };
 
-/// One experiment's assignment, as sent and as kept.
+// The records on the wire. A member absent from a reply, or of another kind, reads as null; null is written as null.
+
+/// What a request for the device's assignments sends.
+struct ABTestRequest {
+    std::string ToJson() const;
+
+    std::string BundleId;                     // "bundle_id"
+    std::string Platform;                     // "platform"
+    std::vector<std::string> ExperimentKeys;  // "experiment_key"
+    std::string Environment;                  // "environment"
+};
+
+/// One experiment's assignment, as a success report sends it.
 struct ExperimentData {
-    std::optional<std::string> ExperimentKey;
-    std::optional<std::string> VariantKey;
-    std::optional<std::string> Environment;
+    /// Null for text that is not a JSON object.
+    static std::optional<ExperimentData> FromJson(const std::string& text);
+    std::string ToJson() const;
+
+    std::optional<std::string> ExperimentKey;  // "experiment_key"
+    std::optional<std::string> VariantKey;     // "variant_key"
+    std::optional<std::string> Environment;    // "environment"
+};
+
+/// One experiment's assignment as the server answers it, and as it is kept.
+struct ExperimentResponseData : ExperimentData {
+    /// Null for text that is not a JSON array; elements that are not objects are left out.
+    static std::optional<std::vector<ExperimentResponseData>> ListFromJson(const std::string& text);
+    std::string ToJson() const;
+
+    std::optional<std::string> Target;  // "target"
+};
+
+struct StatusCodeData {
+    static constexpr int SUCCESS = 0;
+
+    int StatusCode = SUCCESS;  // "code"
+};
+
+/// The answer to a success report.
+struct SuccessResponseData {
+    /// Null for text that is not a JSON object. An "error" without a whole number as its "code" reads as no error
+    /// object, so that it is never taken for a success.
+    static std::optional<SuccessResponseData> FromJson(const std::string& text);
+
+    std::optional<std::string> SuccessData;  // "data"
+    std::optional<StatusCodeData> Error;     // "error"
 };
 
 /// The status kept under the experiments' section, and the default that each reader assumes when none is.
