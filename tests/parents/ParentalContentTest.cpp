@@ -279,17 +279,58 @@ TEST_F(ParentalContentTest, ContentThatTheCacheCannotHoldIsDroppedAndTheCacheSta
 }
 
 TEST_F(ParentalContentTest, TextWithBrokenOrHostileTagsIsShownAsWritten) {
-    const std::string text =
-        R"(Broken <b>bold <link=\"javascript:alert(1)\">x</link> <color=#zz>odd <script>alert(2)</script>)";
+    const std::string broken = R"(<color=#zz>odd <script>alert(2)</script>)";
+    const std::string text = R"(Broken <b>bold <link=\"javascript:alert(1)\">x</link> )" + broken;
     server.SetReply(kMeta, Meta("tags", "/tags.json"));
     server.SetReply("/tags.json", R"({"homepage": {"title": "<i>T", "description": ")" + text +
                                       R"(", "md5": "e81f4a6c2b90", "path": "homepage.png"}})");
     Visit();
-    engine::Object& paragraph = *engine::World::Get().Find(std::string(kPages) + "AboutPage/Story/Text/Paragraph");
+    app->Tap(app->Find("/Canvas/Root/Menu/Entries/Viewport/Items/About us/Button").rect.center());
+    app->Wait(0.5);
+    const std::string story = std::string(kPages) + "AboutPage/Story/Text/";
+    engine::Object& paragraph = *engine::World::Get().Find(story + "Paragraph");
     EXPECT_THAT(paragraph.Require<engine::Text>().text, testing::HasSubstr("<script>"));
     EXPECT_EQ(paragraph.Get<OVToolkitUtilities::OVToolkitUtilities::RichText::LinkOpenerRichText>(), nullptr)
         << "a link to anything but a web page is not made tappable";
-    app->Shot();
+    const engine::Bitmap served = app->Shot();
+    // The heading's well-formed tag is read: one letter is drawn, not four.
+    const engine::Rect heading = app->Find(story + "Heading").rect;
+    EXPECT_GT(shot::InkWidth(served, heading), 0);
+    EXPECT_LT(shot::InkWidth(served, heading), heading.size().y) << "the heading shows its tag";
+    // What is not a well-formed tag of the label's is drawn as written: without it the paragraph has less ink.
+    const int ink = shot::Ink(served, app->Find(story + "Paragraph").rect);
+    paragraph.Require<engine::Text>().SetText(R"x(Broken <b>bold <link="javascript:alert(1)">x</link> odd alert(2))x");
+    app->Wait(0.1);
+    const int withoutThem = shot::Ink(app->Shot(), app->Find(story + "Paragraph").rect);
+    EXPECT_GT(withoutThem, 0);
+    EXPECT_GT(ink, withoutThem * 1.3) << "the broken and unknown tags are not drawn";
+    EXPECT_THAT(app->TakeErrors(), IsEmpty());
+}
+
+TEST_F(ParentalContentTest, TagsInServedQuestionsAndHeadingsAreReadNotShown) {
+    std::string data = Served(kData);
+    data.replace(data.find("Where can I find more games?"), 28, "<b>Where</b> can I find more games?");
+    data.replace(data.find("Orvel's Farm"), 12, "<i>Orvel's</i> Farm");
+    server.SetReply(kMeta, Meta("tagged", "/tagged.json"));
+    server.SetReply("/tagged.json", data);
+    Visit();
+    // Each label draws as much ink as its words alone, give or take the slant or weight of the tagged word.
+    auto expectNoTagsDrawn = [&](const std::string& label, const std::string& words) {
+        SCOPED_TRACE(label);
+        const engine::Rect rect = app->Find(std::string(kPages) + label).rect;
+        const int served = shot::Ink(app->Shot(), rect);
+        engine::World::Get().Find(std::string(kPages) + label)->Require<engine::Text>().SetText(words);
+        app->Wait(0.1);
+        const int plain = shot::Ink(app->Shot(), rect);
+        EXPECT_GT(plain, 0);
+        EXPECT_LT(served, plain * 1.1) << "the tags are drawn";
+    };
+    app->Drag({1300, 900}, {1300, 300});
+    app->Wait(1);
+    expectNoTagsDrawn("HomePage/Columns/Left/GamesText/HeadingBox/Heading", "Orvel's Farm");
+    app->Tap(app->Find("/Canvas/Root/Menu/Entries/Viewport/Items/Questions/Button").rect.center());
+    app->Wait(0.5);
+    expectNoTagsDrawn("FaqPage/Q1/Header/Tap/Inner/Text", "Where can I find more games?");
     EXPECT_THAT(app->TakeErrors(), IsEmpty());
 }
 

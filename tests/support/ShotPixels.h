@@ -33,4 +33,28 @@ inline float ShareNot(const engine::Bitmap& shot, engine::Rect rect, std::uint32
     return float(std::ranges::count_if(pixels, [&](std::uint32_t pixel) { return pixel != colour; })) / pixels.size();
 }
 
+/// The pixels of the part that differ from its top left corner's colour: the ink of a label on a plain ground.
+inline int Ink(const engine::Bitmap& shot, engine::Rect rect) {
+    const std::vector<std::uint32_t> pixels = Crop(shot, rect);
+    if (pixels.empty()) return 0;
+    return int(std::ranges::count_if(pixels, [&](std::uint32_t pixel) { return pixel != pixels.front(); }));
+}
+
+/// How wide the ink of the part spreads, from its leftmost inked column to its rightmost.
+inline int InkWidth(const engine::Bitmap& shot, engine::Rect rect) {
+    const int left = std::max(0, int(rect.min.x)), right = std::min(shot.width, int(rect.max.x));
+    const int top = std::max(0, int(rect.min.y)), bottom = std::min(shot.height, int(rect.max.y));
+    if (left >= right || top >= bottom) return 0;
+    const std::uint32_t ground = Rgb(shot, {float(left), float(top)});
+    int first = right, last = left - 1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (Rgb(shot, {float(x), float(y)}) == ground) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return std::max(0, last - first + 1);
+}
+
 }  // namespace shot
