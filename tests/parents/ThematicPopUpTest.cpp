@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "parents/ThematicPopUp/ThematicMode.h"
+#include "support/ShotPixels.h"
 
 namespace {
 
@@ -83,13 +84,21 @@ TEST(ThematicPopUpTest, DecliningStoresTheChoiceAndClosingAsksAgainAtTheNextStar
     EXPECT_THAT(menu.app.TakeErrors(), IsEmpty());
 }
 
-TEST(ThematicPopUpTest, TheBackKeyClosesItOnlyWhileItIsUp) {
+TEST(ThematicPopUpTest, TheBackKeyClosesItOnlyWhileItIsUpAndThePressIsSpentOnIt) {
     Menu menu;
     ASSERT_TRUE(menu.Up());
+    // The card of "Do you want to leave the app?" covers the middle of the screen while it is up.
+    constexpr std::uint32_t kLeaveCard = 0xfff6e3;
+    const engine::Vec2 middle = {960, 540};
     menu.app.Back();
-    menu.app.Wait(kSlide);
+    menu.app.Wait(1);
     EXPECT_FALSE(menu.Up());
     EXPECT_EQ(menu.Choice(), -1);
+    EXPECT_NE(shot::Rgb(menu.app.Shot(), middle), kLeaveCard) << "the same press asks to leave the app";
+    // The next press is the menu's again.
+    menu.app.Back();
+    menu.app.Wait(1);
+    EXPECT_EQ(shot::Rgb(menu.app.Shot(), middle), kLeaveCard);
     EXPECT_THAT(menu.app.TakeErrors(), IsEmpty());
 }
 

@@ -113,6 +113,11 @@ void ThematicPopUp::OnDestroy() {
     if (Instance().get() == this) Instance() = nullptr;
 }
 
+bool ThematicPopUp::IsOnScreen() {
+    const ThematicPopUp* popUp = Instance().get();
+    return popUp && (popUp->isPopupShowed || popUp->_tweenSequence.running());
+}
+
 void ThematicPopUp::Init() {
     if (noSeason) return;
     if (ThematicMode::HasChoice()) {

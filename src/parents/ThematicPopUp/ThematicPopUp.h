@@ -51,6 +51,8 @@ public:
     void Init();
     void RunSkeletalAnimation();
     bool IsPopupShowed() const { return isPopupShowed; }
+    /// The registered pop-up is on screen: coming, shown or going. A back press then belongs to it alone.
+    static bool IsOnScreen();
 
     /// Whether it has started to show in this process.
     static bool& s_shown();

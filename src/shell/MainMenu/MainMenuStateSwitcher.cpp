@@ -13,6 +13,7 @@
 #include "engine/time/Tweens.h"
 #include "parents/MoreApps/ShelfCanvasController.h"
 #include "parents/ParentalGateMath/ParentalGateMath.h"
+#include "parents/ThematicPopUp/ThematicPopUp.h"
 #include "shell/QuitGameScreen/QuitGamePopup.h"
 
 using namespace engine;
@@ -166,6 +167,8 @@ void MainMenuStateSwitcher::ReturnBackOrExit() {
     if (currentState == MainMenuState::FocusingOnStartScreen || currentState == MainMenuState::FocusingOnIsland) {
         return;
     }
+    // The season's pop-up takes the press that closes it; the menu waits for the next one.
+    if (Orvel::core_utils::ThematicPopUp::ThematicPopUp::IsOnScreen()) return;
     if (currentState == MainMenuState::FocusedOnStartScreen && !GateShown()) {
         if (auto& popup = Orvel::core_utils::QuitGameScreen::QuitGamePopup::Instance()) popup->ShowPopup();
         return;
