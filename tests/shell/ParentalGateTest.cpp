@@ -12,6 +12,7 @@
 #include "parents/ParentalGateMath/ParentalGateMath.h"
 #include "parents/ParentalGateMath/ParetalGateTitle.h"
 #include "shell/GateCaller.h"
+#include "support/ShotPixels.h"
 #include "support/Stage.h"
 
 namespace {
@@ -148,6 +149,29 @@ TEST(ParentalGateTest, ALeadingZeroIsReplacedAndTheClearButtonComesAndGoesWithOn
     EXPECT_FALSE(road.ClearButtonShown());
     road.app.Wait(kClosing);
     EXPECT_EQ(road.caller().passed, 1);
+}
+
+TEST(ParentalGateTest, TwoQuickDigitsLeaveNoClearButtonOverTheNextProblem) {
+    GateRoad road;
+    road.Ask();
+    const engine::Rect clear = road.app.Find(std::string(kGate) + "/Panel/Clear").rect;
+    const std::vector<std::uint32_t> without = shot::Crop(road.app.Shot(), clear);
+    // Two taps a frame apart: the second digit comes while the button is still fading in.
+    const int wrong = road.answer() == 99 ? 98 : road.answer() + 1;
+    road.TypeNumber(wrong);
+    road.app.Wait(2.5);
+    ASSERT_TRUE(road.gate().touchEnabled) << "the next problem waits for digits";
+    EXPECT_TRUE(shot::Crop(road.app.Shot(), clear) == without) << "the clear button is drawn";
+    EXPECT_FALSE(road.ClearButtonShown());
+    // A digit typed slowly still brings the button, and the clear button still clears.
+    road.Type(road.answer() / 10);
+    road.app.Wait(0.3);
+    EXPECT_FALSE(shot::Crop(road.app.Shot(), clear) == without);
+    road.app.Tap(clear.center());
+    road.app.Wait(0.3);
+    EXPECT_EQ(road.gate().mathController->input, -1);
+    EXPECT_TRUE(shot::Crop(road.app.Shot(), clear) == without);
+    EXPECT_THAT(road.app.TakeErrors(), IsEmpty());
 }
 
 TEST(ParentalGateTest, ANewShowStartsWithoutTheClearButtonLeftFromTheLast) {

@@ -251,9 +251,10 @@ void ParentalGateMath::HideClearButton(bool animated) {
     auto& image = button.Require<engine::Image>();
     image.raycastTarget = false;
     const engine::Vec2 aside = clearAnswerBtnOriginPosition + engine::Vec2(kClearButtonShift, 0);
+    // A show still under way ends here: its longer fade would otherwise bring the button back after this one.
+    engine::tween::Kill(button);
+    engine::tween::Kill(image);
     if (!animated) {
-        engine::tween::Kill(button);
-        engine::tween::Kill(image);
         button.SetAnchoredPosition(aside);
         button.scale = engine::Vec3(kClearButtonHiddenScale);
         image.color.a = 0;
