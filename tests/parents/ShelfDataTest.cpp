@@ -281,6 +281,28 @@ TEST_F(ShelfDataTest, GivesTheLinkOpenerThisAppsStorePageFromTheCatalogue) {
     EXPECT_THAT(ScriptedDevice::Get().openedUrls, ElementsAre(own));
 }
 
+TEST_F(ShelfDataTest, APictureThatArrivesButIsNoneIsAskedOnceARunAndHoldsUpNoOther) {
+    const std::string broken = "/art/shelf/org.example.numbers-icon.png";
+    server().SetReply(broken, "<html><body>Sign in to continue</body></html>", "text/html");
+    Start();
+    Run(8);
+    EXPECT_THAT(Paths(), ElementsAreArray(FirstStartPaths())) << "each once, the pictures after it too";
+    auto tree = Tree(ShelfFolder());
+    EXPECT_FALSE(tree.contains("org.example.numbers-icon.png")) << "not cached";
+    EXPECT_TRUE(tree.contains("org.example.numbers-banner.png"));
+    EXPECT_TRUE(tree.contains("org.example.orvel-icon.png"));
+    EXPECT_FALSE(*ShelfData::isAllShelfItemsDownloaded);
+    ASSERT_TRUE(*ShelfData::badgeSprite);
+
+    // The next start asks for it again, with its pair.
+    server().Reset();
+    Start();
+    ASSERT_TRUE(RunUntilReady());
+    EXPECT_THAT(Paths(),
+                ElementsAre(kMetadata, "/art/shelf/badge.png", "/art/shelf/org.example.numbers-banner.png", broken));
+    EXPECT_EQ(Tree(ShelfFolder())["org.example.numbers-icon.png"], Served(broken));
+}
+
 struct ServerFault {
     std::string name;
     std::string path;  // "" for a server that refuses every connection
@@ -315,9 +337,10 @@ TEST_F(ShelfDataTest, ServerFaultsLeaveTheCacheWholeAndTheAppWellAndEndWhenTheSe
         {"pictures cut-short", pictures, Fault::CutShort, false, true},
         {"pictures 404", pictures, Fault::NotFound, false, true},
         {"pictures 500", pictures, Fault::ServerError, false, true},
-        {"pictures empty", pictures, Fault::Empty, false, true},
-        {"pictures not a picture", pictures, Fault::NotJson, false, true},
-        {"pictures endless", pictures, Fault::Endless, false, true},
+        // A whole reply that is no picture, or too large, is left for the run; the cached badge serves meanwhile.
+        {"pictures empty", pictures, Fault::Empty, true, false},
+        {"pictures not a picture", pictures, Fault::NotJson, true, false},
+        {"pictures endless", pictures, Fault::Endless, true, false},
     };
     for (const ServerFault& fault : cases) {
         SCOPED_TRACE(fault.name);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/Components/LinkOpener.h"
 #include "core/NativeBindings/InternetManager.h"
@@ -59,6 +60,14 @@ bool IsWholeContent(const std::string& draftPath) {
         LogWarning(std::string("The shelf's content is refused: ") + error.what());
         return false;
     }
+}
+
+// Pictures that arrived but were refused: no picture, or too large. Asked again, they would come the same way.
+Global<std::set<std::string>> refusedPictures;
+
+/// A reply that came whole with a good status and was still refused.
+bool IsRefusedReply(const HttpResponse& response) {
+    return response.outcome == HttpOutcome::DataError && response.status > 0 && response.status < 400;
 }
 
 bool IsWholePicture(const std::string& draftPath) {
@@ -287,11 +296,19 @@ Routine ShelfData::DownloadAppContents(std::string content) {
 
 Routine ShelfData::DownloadImageAndSave(std::string textureName, bool isBadge) {
     const std::string path = GetShelfFilePath(textureName);
+    if (refusedPictures->contains(textureName)) co_return;
     for (;;) {
         // Only a whole picture replaces the file; a failed download leaves the one already there.
         const HttpResponse webRequest = co_await Http::Fetch(
             {.url = _shelfUrl + textureName, .file = path, .acceptFile = IsWholePicture, .maxBytes = kPictureBytes});
         if (webRequest.ok()) break;
+        if (IsRefusedReply(webRequest)) {
+            // Left for this run, so that it holds up neither the network nor the pictures after it.
+            LogWarning("The shelf's picture " + textureName + " is refused until the next start: " + webRequest.error);
+            refusedPictures->insert(textureName);
+            if (isBadge && files::Exists(path)) LoadBadgeFromCache(path);
+            co_return;
+        }
         Log("Error while downloading texture: " + webRequest.error);
         co_await Seconds(kRetrySeconds);
         Log("Retrying: DownloadImageAndSave(" + textureName + ") from DownloadImageAndSave");
