@@ -114,6 +114,7 @@ void Driver::Frames(int count) {
         if (running->paused() || running->quitRequested()) continue;
         if (Http::Get().busy()) std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kFrameSeconds));
         running->Step(Clock::kFrameSeconds);
+        if (options.afterEachFrame) options.afterEachFrame();
     }
 }
 

@@ -16,6 +16,8 @@ struct Options {
     engine::EngineOptions engine;
     /// Opened after start-up, as the menu would.
     std::string scene;
+    /// Called after every frame the app runs.
+    std::function<void()> afterEachFrame;
 };
 
 struct SeenObject {

@@ -4,10 +4,13 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 #include <map>
+#include <span>
+#include <stdexcept>
 #include <thread>
 
 namespace engine {
@@ -25,6 +28,8 @@ constexpr double kSafetyPixels = 1;
 constexpr float kPixelsWorthATintTable = 4096;
 
 using Point = glm::dvec2;
+/// The columns of a row from the first to the end, which is excluded.
+using Span = std::pair<int, int>;
 
 uint32_t Scaled(uint32_t pixel, uint32_t weight) {
     return ((pixel & kAlternate) * weight >> 8 & kAlternate) | ((pixel >> 8 & kAlternate) * weight & ~kAlternate);
@@ -145,23 +150,53 @@ struct Triangle {
         const float alpha = std::clamp(value.a, 0.f, 1.f);
         return {glm::clamp(Vec3(value), 0.f, alpha), alpha};
     }
-    void DrawRow(uint32_t* row, double y) const;
+    /// Draws the triangle's part of a row, within the columns given, sorted and apart; each pixel there comes out as it
+    /// would were the whole row drawn.
+    void DrawRow(uint32_t* row, double y, std::span<const Span> columns) const;
+    /// The pixels of a row that the triangle may change: those it covers, less those that can only sample transparent
+    /// texels.
+    Span Reach(double y) const;
+    /// The pixels of a row, from and to, that the triangle covers; false when none.
+    bool Covers(double y, double& from, double& to) const;
     /// Of the pixels from `first` to `end` of a row that samples the texel rows whose inked columns are given, the
     /// first and the end of those that may sample anything but transparent texels.
     std::pair<int, int> InkedPixels(int first, int end, int64_t atU, int64_t stepU, std::pair<int, int> upper,
                                     std::pair<int, int> lower) const;
 };
 
-void Triangle::DrawRow(uint32_t* row, double y) const {
-    double from = bounds.min.x, to = bounds.max.x;
+bool Triangle::Covers(double y, double& from, double& to) const {
+    from = bounds.min.x;
+    to = bounds.max.x;
     for (int i = 0; i < 3; ++i) {
         const Ramp& edge = edges[i];
         const double atZero = edge.perY * y + edge.base + (soft[i] ? 0.5 : 0);
         if (edge.perX > 0) from = std::max(from, std::ceil(-atZero / edge.perX - 0.5));
         if (edge.perX < 0) to = std::min(to, std::ceil(-atZero / edge.perX - 0.5));
-        if (edge.perX == 0 && (atZero < 0 || (atZero == 0 && edge.perY < 0))) return;
+        if (edge.perX == 0 && (atZero < 0 || (atZero == 0 && edge.perY < 0))) return false;
     }
-    if (from >= to) return;
+    return from < to;
+}
+
+Span Triangle::Reach(double y) const {
+    double from, to;
+    if (!Covers(y, from, to)) return {0, 0};
+    const int first = from, end = to;
+    if (!bitmap) return {first, end};
+    const auto fixed = [](double texels) { return std::llround(std::clamp(texels, -1e6, 1e6) * kFixedOne); };
+    const int64_t atU = fixed(u.At(from + 0.5, y)), atV = fixed(v.At(from + 0.5, y));
+    const int64_t stepU = fixed(u.perX), stepV = fixed(v.perX);
+    if (stepV != 0) return {first, end};
+    if ((atV & 0xFF00) == 0 && (atU & 0xFF00) == 0 && (stepU & 0xFFFF) == 0) {
+        const int64_t row = Clamped(atV >> 16, bitmap->height);
+        return InkedPixels(first, end, atU, stepU, (*inked)[row], (*inked)[row]);
+    }
+    return InkedPixels(first, end, atU, stepU, (*inked)[Clamped(atV >> 16, bitmap->height)],
+                       (*inked)[Clamped((atV >> 16) + 1, bitmap->height)]);
+}
+
+void Triangle::DrawRow(uint32_t* row, double y, std::span<const Span> columns) const {
+    double from, to;
+    if (!Covers(y, from, to)) return;
 
     // Between these the soft edges are certainly a whole pixel away and need no look.
     double safeFrom = from, safeTo = to;
@@ -198,27 +233,46 @@ void Triangle::DrawRow(uint32_t* row, double y) const {
         finish(x, pixel);
     };
     const int first = from, end = to;
+    // Each pixel is worked out from the row's first, as a whole row would be: `u` and `v` step exactly in fixed point.
+    const auto within = [&](int start, int stop, const auto& draw) __attribute__((always_inline)) {
+        for (const auto& [left, right] : columns) {
+            const int low = std::max(start, left), high = std::min(stop, right);
+            if (low < high) draw(low, high);
+            if (right >= stop) break;
+        }
+    };
     if (!bitmap && evenTint) {
         const uint32_t plain = untinted ? 0xFFFFFFFF : Tinted(0xFFFFFFFF, rowTint);
-        for (int x = first; x < end; ++x) finish(x, plain);
+        within(first, end, [&](int low, int high) {
+            for (int x = low; x < high; ++x) finish(x, plain);
+        });
     } else if (!bitmap) {
-        for (int x = first; x < end; ++x) put(x, 0xFFFFFFFF);
+        within(first, end, [&](int low, int high) {
+            for (int x = low; x < high; ++x) put(x, 0xFFFFFFFF);
+        });
     } else if (stepV != 0) {
-        for (int x = first; x < end; ++x, atU += stepU, atV += stepV) put(x, Sample(*bitmap, atU, atV));
+        within(first, end, [&](int low, int high) {
+            int64_t u = atU + (low - first) * stepU, v = atV + (low - first) * stepV;
+            for (int x = low; x < high; ++x, u += stepU, v += stepV) put(x, Sample(*bitmap, u, v));
+        });
     } else if ((atV & 0xFF00) == 0 && (atU & 0xFF00) == 0 && (stepU & 0xFFFF) == 0) {
         // Texel centres fall on pixel centres: each pixel is one texel.
         const int64_t row = Clamped(atV >> 16, bitmap->height);
         const auto [inkFrom, inkTo] = InkedPixels(first, end, atU, stepU, (*inked)[row], (*inked)[row]);
         const uint32_t* texels = bitmap->pixels.data() + row * bitmap->width;
-        atU += (inkFrom - first) * stepU;
-        for (int x = inkFrom; x < inkTo; ++x, atU += stepU) put(x, texels[Clamped(atU >> 16, bitmap->width)]);
+        within(inkFrom, inkTo, [&](int low, int high) {
+            int64_t u = atU + (low - first) * stepU;
+            for (int x = low; x < high; ++x, u += stepU) put(x, texels[Clamped(u >> 16, bitmap->width)]);
+        });
     } else {
         const std::pair upper = (*inked)[Clamped(atV >> 16, bitmap->height)];
         const std::pair lower = (*inked)[Clamped((atV >> 16) + 1, bitmap->height)];
         const auto [inkFrom, inkTo] = InkedPixels(first, end, atU, stepU, upper, lower);
         const TexelRows rows(*bitmap, atV);
-        atU += (inkFrom - first) * stepU;
-        for (int x = inkFrom; x < inkTo; ++x, atU += stepU) put(x, rows.Sample(atU));
+        within(inkFrom, inkTo, [&](int low, int high) {
+            int64_t u = atU + (low - first) * stepU;
+            for (int x = low; x < high; ++x, u += stepU) put(x, rows.Sample(u));
+        });
     }
 }
 
@@ -326,42 +380,121 @@ std::pair<int, int> CoveredRows(const DrawList::Batch& batch, int width) {
     return top < bottom ? std::pair<int, int>(top, bottom) : kNone;
 }
 
-}  // namespace
+uint32_t BackgroundPixel(const DrawList& list) {
+    return Tinted(0xFFFFFFFF, glm::clamp(Premultiplied(list.background.WithAlpha(1)), 0.f, 1.f));
+}
 
-Bitmap Rasterize(const DrawList& list) {
+/// Draws the list within the areas, which lie apart. Each area starts from the background, or from `beneath` where it
+/// holds what the first `skipped` batches draw; `filled` when the frame already holds the background there.
+void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool filled,
+          const Bitmap* beneath = nullptr, size_t skipped = 0) {
+    // For each row, the columns to draw.
+    std::vector<Span> spans;
+    std::vector<size_t> rowStart(frame.height + 1, 0);
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int y = 0; y < frame.height; ++y) {
+        rowStart[y] = spans.size();
+        for (const Rect& area : areas) {
+            if (y < area.min.y || y >= area.max.y) continue;
+            spans.emplace_back(std::max<int>(area.min.x, 0), std::min<int>(area.max.x, frame.width));
+            bounds = {glm::min(bounds.min, Vec2(spans.back().first, y)),
+                      glm::max(bounds.max, Vec2(spans.back().second, y + 1))};
+        }
+        std::sort(spans.begin() + rowStart[y], spans.end());
+    }
+    rowStart[frame.height] = spans.size();
+    const auto columns = [&](int y) { return std::span(spans).subspan(rowStart[y], rowStart[y + 1] - rowStart[y]); };
+
     std::vector<Triangle> triangles;
     // For each row, the first triangle that shows there: rows wholly covered by an opaque layer show nothing before it.
-    std::vector<size_t> firstShown(std::max(list.height, 0), 0);
-    for (const DrawList::Batch& batch : list.batches) {
+    std::vector<size_t> firstShown(frame.height, 0);
+    for (const DrawList::Batch& batch : std::span(list.batches).subspan(std::min(skipped, list.batches.size()))) {
+        const Rect drawn = DrawnBounds(batch);
+        if (drawn.max.x <= bounds.min.x || drawn.min.x >= bounds.max.x || drawn.max.y <= bounds.min.y ||
+            drawn.min.y >= bounds.max.y) {
+            continue;
+        }
         const size_t first = triangles.size();
         Prepare(batch, triangles);
         const auto [top, bottom] = CoveredRows(batch, list.width);
-        for (int y = std::max(top, 0); y < std::min(bottom, list.height); ++y) firstShown[y] = first;
+        for (int y = std::max(top, 0); y < std::min(bottom, frame.height); ++y) firstShown[y] = first;
     }
 
-    const glm::vec4 background = glm::clamp(Premultiplied(list.background.WithAlpha(1)), 0.f, 1.f);
-    Bitmap frame{list.width, list.height, std::vector(list.width * list.height, Tinted(0xFFFFFFFF, background))};
-    const int blocks = (frame.height + kRowsPerBlock - 1) / kRowsPerBlock;
-    std::atomic<int> nextBlock = 0;
+    const uint32_t fill = BackgroundPixel(list);
+    std::vector<int> blocks;
+    for (int top = 0; top < frame.height; top += kRowsPerBlock) {
+        if (rowStart[std::min(frame.height, top + kRowsPerBlock)] > rowStart[top]) blocks.push_back(top);
+    }
+    std::atomic<size_t> nextBlock = 0;
     const auto draw = [&] {
-        for (int block; (block = nextBlock++) < blocks;) {
-            const int top = block * kRowsPerBlock, bottom = std::min(frame.height, top + kRowsPerBlock);
+        for (size_t block; (block = nextBlock++) < blocks.size();) {
+            const int top = blocks[block], bottom = std::min(frame.height, top + kRowsPerBlock);
+            for (int y = top; y < bottom && !filled; ++y) {
+                for (const auto& [left, right] : columns(y)) {
+                    const size_t from = y * frame.width + left, to = y * frame.width + right;
+                    if (beneath) {
+                        std::copy(&beneath->pixels[from], &beneath->pixels[to], &frame.pixels[from]);
+                    } else {
+                        std::fill(&frame.pixels[from], &frame.pixels[to], fill);
+                    }
+                }
+            }
             const size_t shown = *std::min_element(firstShown.begin() + top, firstShown.begin() + bottom);
             for (size_t index = shown; index < triangles.size(); ++index) {
                 const Triangle& triangle = triangles[index];
                 const int end = std::min<int>(bottom, triangle.bounds.max.y);
                 for (int y = std::max<int>(top, triangle.bounds.min.y); y < end; ++y) {
-                    if (index >= firstShown[y]) triangle.DrawRow(&frame.pixels[y * frame.width], y + 0.5);
+                    if (index >= firstShown[y] && rowStart[y + 1] > rowStart[y]) {
+                        triangle.DrawRow(&frame.pixels[y * frame.width], y + 0.5, columns(y));
+                    }
                 }
             }
         }
     };
-    const int threads = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    const int threads =
+        std::clamp<int>(std::thread::hardware_concurrency(), 1, std::clamp<int>(blocks.size(), 1, kMostThreads));
     std::vector<std::jthread> helpers;
     for (int helper = 1; helper < threads; ++helper) helpers.emplace_back(draw);
     draw();
     helpers.clear();
+}
+
+}  // namespace
+
+void ForEachReachedRow(const DrawList::Batch& batch, const std::function<void(int, int, int)>& reached) {
+    std::vector<Triangle> triangles;
+    Prepare(batch, triangles);
+    for (const Triangle& triangle : triangles) {
+        for (int y = triangle.bounds.min.y; y < triangle.bounds.max.y; ++y) {
+            const auto [first, end] = triangle.Reach(y + 0.5);
+            if (first < end) reached(y, first, end);
+        }
+    }
+}
+
+Rect DrawnBounds(const DrawList::Batch& batch) {
+    Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vertex& vertex : batch.vertices) {
+        box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+    }
+    box = {glm::floor(glm::max(box.min, batch.clip.min)), glm::ceil(glm::min(box.max, batch.clip.max))};
+    return box.min.x < box.max.x && box.min.y < box.max.y ? box : Rect{};
+}
+
+Bitmap Rasterize(const DrawList& list) {
+    const int width = std::max(list.width, 0), height = std::max(list.height, 0);
+    Bitmap frame{width, height, std::vector(width * height, BackgroundPixel(list))};
+    const Rect whole{Vec2(0), Vec2(width, height)};
+    Draw(list, {&whole, 1}, frame, true);
     return frame;
+}
+
+void RasterizeAreas(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, const Bitmap* beneath,
+                    size_t skipped) {
+    const auto fits = [&](const Bitmap& bitmap) { return bitmap.width == list.width && bitmap.height == list.height; };
+    if (!fits(frame) || (beneath && !fits(*beneath)))
+        throw std::invalid_argument("the frame is not of the list's size");
+    Draw(list, areas, frame, false, beneath, beneath ? skipped : 0);
 }
 
 }  // namespace engine

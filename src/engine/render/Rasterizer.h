@@ -1,11 +1,24 @@
 // Draws a frame in software, for screenshots and for machines without a GPU.
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
 /// Samples bilinearly and smooths slanted outlines. The same list always gives the same pixels.
 Bitmap Rasterize(const DrawList& list);
+/// Draws the list again only within the areas, in whole pixels and apart, of a frame of its size: each pixel there
+/// comes out as `Rasterize` gives it, and every other is left as it was. With `beneath`, what `Rasterize` gives for the
+/// first `skipped` batches of the list alone, the areas start from it and those batches are not drawn again.
+void RasterizeAreas(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, const Bitmap* beneath = nullptr,
+                    size_t skipped = 0);
+/// Calls `reached(y, first, end)` for each row of pixels that the batch may change, with the columns from `first` to
+/// `end` (excluded) that hold them; a row may come more than once.
+void ForEachReachedRow(const DrawList::Batch& batch, const std::function<void(int, int, int)>& reached);
+/// The whole pixels that the batch may change, within its clip; empty when it changes none.
+Rect DrawnBounds(const DrawList::Batch& batch);
 
 }  // namespace engine

@@ -71,6 +71,7 @@ Vec2 Presenter::ToScreen(Vec2 fraction) const {
 
 bool Presenter::Show(DrawList list) {
     if (upToDate && list.LooksLike(shown)) return false;
+    if (!upToDate) kept.Forget();
     shown = list;
     upToDate = true;
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
@@ -82,7 +83,7 @@ bool Presenter::Show(DrawList list) {
         batch.clip = {glm::round(batch.clip.min * factor), glm::round(batch.clip.max * factor)};
         for (Vertex& vertex : batch.vertices) vertex.position *= factor;
     }
-    renderer ? DrawOnGpu(list) : DrawInSoftware(list);
+    renderer ? DrawOnGpu(list) : DrawInSoftware(std::move(list));
     return true;
 }
 
@@ -130,17 +131,36 @@ void Presenter::DrawOnGpu(const DrawList& list) {
     SDL_RenderPresent(renderer);
 }
 
-void Presenter::DrawInSoftware(const DrawList& list) {
+void Presenter::DrawInSoftware(DrawList list) {
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
-    Bitmap frame = Rasterize(list);
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
-                                                             frame.width * sizeof(uint32_t), SDL_PIXELFORMAT_RGB888);
-    SDL_Rect viewport = ToSdl(Viewport());
-    if (viewport.w != target->w || viewport.h != target->h) SDL_FillRect(target, nullptr, 0);
-    SDL_BlitSurface(source, nullptr, target, &viewport);
+    if (std::exchange(keptFor, target) != target) kept.Forget();
+    // Only the areas whose draw list changed are drawn again, and only they are put into the window.
+    const std::vector<Rect>& areas = kept.Draw(std::move(list));
+    const Bitmap& frame = kept.frame();
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32,
+                                           frame.width * sizeof(uint32_t), SDL_PIXELFORMAT_RGB888);
+    const SDL_Rect viewport = ToSdl(Viewport());
+    const bool whole = areas.size() == 1 && areas.front().size() == Vec2(frame.width, frame.height);
+    std::vector<SDL_Rect> shownAreas;
+    if (whole) {
+        if (viewport.w != target->w || viewport.h != target->h) SDL_FillRect(target, nullptr, 0);
+        SDL_Rect into = viewport;
+        SDL_BlitSurface(source, nullptr, target, &into);
+    } else {
+        for (const Rect& area : areas) {
+            SDL_Rect from = ToSdl(area), into = {from.x + viewport.x, from.y + viewport.y, from.w, from.h};
+            shownAreas.push_back(into);
+            SDL_BlitSurface(source, &from, target, &into);
+        }
+    }
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(window);
+    if (whole) {
+        SDL_UpdateWindowSurface(window);
+    } else if (!shownAreas.empty()) {
+        SDL_UpdateWindowSurfaceRects(window, shownAreas.data(), static_cast<int>(shownAreas.size()));
+    }
 }
 
 }  // namespace engine

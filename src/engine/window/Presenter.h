@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/KeptFrame.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,7 +37,7 @@ private:
     Rect Viewport() const;
     Vec2 OutputSize() const;
     void DrawOnGpu(const DrawList& list);
-    void DrawInSoftware(const DrawList& list);
+    void DrawInSoftware(DrawList list);
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
 
     SDL_Window* window;
@@ -45,6 +45,8 @@ private:
     std::map<const Bitmap*, Upload> uploads;
     DrawList shown;
     bool upToDate = false;
+    KeptFrame kept;                 // without a GPU
+    const void* keptFor = nullptr;  // the window's surface that shows it
 };
 
 }  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/render/KeptFrame.h"
+
+#include <glm/common.hpp>
+#include <string_view>
+
+#include "engine/render/Rasterizer.h"
+
+namespace engine {
+namespace {
+
+using Batches = std::vector<DrawList::Batch>;
+
+/// Damage is drawn in square tiles of this many pixels, so that many small changes make a few areas.
+constexpr int kTile = 32;
+/// Beyond this share of the screen the whole frame is drawn again.
+constexpr double kMostShareRedrawn = 0.5;
+/// The most pairs of batches compared to match the two lists in order; beyond it they are matched place by place.
+constexpr size_t kMostPairs = size_t{1} << 18;
+/// After this many frames in a row with the same batches alike at the bottom, those are drawn once, beneath the rest.
+constexpr int kSteadyFrames = 10;
+
+template <typename T>
+std::string_view BytesOf(const std::vector<T>& values) {
+    return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+}
+
+size_t HashOf(const DrawList::Batch& batch) {
+    size_t hash = std::hash<const void*>{}(batch.texture.get()) ^ batch.grey;
+    const float clip[] = {batch.clip.min.x, batch.clip.min.y, batch.clip.max.x, batch.clip.max.y};
+    for (const std::string_view bytes : {std::string_view(reinterpret_cast<const char*>(clip), sizeof clip),
+                                         BytesOf(batch.vertices), BytesOf(batch.indices)}) {
+        hash = hash * 0x9E3779B97F4A7C15 ^ std::hash<std::string_view>{}(bytes);
+    }
+    return hash;
+}
+
+/// Marks the batches of each list that have an equal partner in the other such that the partners keep their order:
+/// a pixel outside every unmarked batch is then covered by the same batches in the same order in both.
+/// Returns how many batches are alike at the start of both.
+size_t Match(const Batches& before, const Batches& after, std::vector<bool>& keptBefore, std::vector<bool>& keptAfter) {
+    keptBefore.assign(before.size(), false);
+    keptAfter.assign(after.size(), false);
+    size_t first = 0, last = 0;  // alike at the start and at the end
+    while (first < before.size() && first < after.size() && before[first] == after[first]) {
+        keptBefore[first] = keptAfter[first] = true;
+        ++first;
+    }
+    while (last < before.size() - first && last < after.size() - first &&
+           before[before.size() - 1 - last] == after[after.size() - 1 - last]) {
+        keptBefore[before.size() - 1 - last] = keptAfter[after.size() - 1 - last] = true;
+        ++last;
+    }
+    const size_t rows = before.size() - first - last, columns = after.size() - first - last;
+    if (rows == 0 || columns == 0) return first;
+    if (rows * columns > kMostPairs) {
+        for (size_t i = 0; i < std::min(rows, columns); ++i) {
+            if (before[first + i] == after[first + i]) keptBefore[first + i] = keptAfter[first + i] = true;
+        }
+        return first;
+    }
+    // The longest common subsequence of the middles, found from their ends.
+    std::vector<size_t> hashesBefore(rows), hashesAfter(columns);
+    for (size_t i = 0; i < rows; ++i) hashesBefore[i] = HashOf(before[first + i]);
+    for (size_t j = 0; j < columns; ++j) hashesAfter[j] = HashOf(after[first + j]);
+    const auto alike = [&](size_t i, size_t j) {
+        return hashesBefore[i] == hashesAfter[j] && before[first + i] == after[first + j];
+    };
+    std::vector<uint16_t> longest((rows + 1) * (columns + 1), 0);
+    const auto at = [&](size_t i, size_t j) -> uint16_t& { return longest[i * (columns + 1) + j]; };
+    for (size_t i = rows; i-- > 0;) {
+        for (size_t j = columns; j-- > 0;) {
+            at(i, j) = alike(i, j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    for (size_t i = 0, j = 0; i < rows && j < columns;) {
+        if (alike(i, j)) {
+            keptBefore[first + i++] = keptAfter[first + j++] = true;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return first;
+}
+
+/// `Damage`, and how many batches are alike at the start of both lists; none when the background differs.
+std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t& alikeAtStart) {
+    const Rect whole{Vec2(0), Vec2(after.width, after.height)};
+    alikeAtStart = 0;
+    if (before.width != after.width || before.height != after.height || before.background != after.background) {
+        return {whole};
+    }
+    std::vector<bool> keptBefore, keptAfter;
+    alikeAtStart = Match(before.batches, after.batches, keptBefore, keptAfter);
+
+    const glm::ivec2 tiles = (glm::ivec2(after.width, after.height) + kTile - 1) / kTile;
+    std::vector<bool> damaged(tiles.x * tiles.y, false);
+    const auto mark = [&](const DrawList::Batch& batch) {
+        ForEachReachedRow(batch, [&](int y, int first, int end) {
+            first = std::max(first, 0);
+            end = std::min(end, after.width);
+            if (y < 0 || y >= after.height || first >= end) return;
+            const int row = y / kTile, from = first / kTile, to = (end - 1) / kTile;
+            for (int x = from; x <= to; ++x) damaged[row * tiles.x + x] = true;
+        });
+    };
+    for (size_t i = 0; i < before.batches.size(); ++i) {
+        if (!keptBefore[i]) mark(before.batches[i]);
+    }
+    for (size_t i = 0; i < after.batches.size(); ++i) {
+        if (!keptAfter[i]) mark(after.batches[i]);
+    }
+
+    // Runs of damaged tiles along each row of tiles, each joined to the same run on the row above.
+    std::vector<Rect> areas;
+    std::vector<size_t> open, stillOpen;  // the areas that end on the row above
+    double pixels = 0;
+    for (int y = 0; y < tiles.y; ++y) {
+        stillOpen.clear();
+        for (int x = 0; x < tiles.x;) {
+            if (!damaged[y * tiles.x + x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < tiles.x && damaged[y * tiles.x + x]) ++x;
+            const Rect run = {Vec2(start * kTile, y * kTile),
+                              glm::min(Vec2(x * kTile, (y + 1) * kTile), Vec2(after.width, after.height))};
+            pixels += run.size().x * run.size().y;
+            const auto above = std::ranges::find_if(
+                open, [&](size_t area) { return areas[area].min.x == run.min.x && areas[area].max.x == run.max.x; });
+            if (above != open.end()) {
+                areas[*above].max.y = run.max.y;
+                stillOpen.push_back(*above);
+            } else {
+                stillOpen.push_back(areas.size());
+                areas.push_back(run);
+            }
+        }
+        std::swap(open, stillOpen);
+    }
+    if (pixels > kMostShareRedrawn * after.width * after.height) return {whole};
+    return areas;
+}
+
+}  // namespace
+
+std::vector<Rect> Damage(const DrawList& before, const DrawList& after) {
+    size_t alikeAtStart;
+    return Compare(before, after, alikeAtStart);
+}
+
+const std::vector<Rect>& KeptFrame::Draw(DrawList list) {
+    size_t alike = 0;
+    const bool sameSize = drawn && kept.width == list.width && kept.height == list.height;
+    areas = sameSize ? Compare(*drawn, list, alike) : std::vector{Rect{Vec2(0), Vec2(list.width, list.height)}};
+
+    // The batches at the bottom that stay alike for a while are drawn once, and each area drawn again starts from them.
+    if (beneathBatches > alike) beneathBatches = 0;
+    steadyFrames = alike == steadyBatches ? steadyFrames + 1 : 0;
+    steadyBatches = alike;
+    if (steadyFrames >= kSteadyFrames && alike > beneathBatches) {
+        DrawList below = list;
+        below.batches.resize(alike);
+        beneath = Rasterize(below);
+        beneathBatches = alike;
+    }
+    if (!sameSize) {
+        kept = Rasterize(list);
+    } else if (!areas.empty()) {
+        RasterizeAreas(list, areas, kept, beneathBatches > 0 ? &beneath : nullptr, beneathBatches);
+    }
+    drawn = std::move(list);
+    return areas;
+}
+
+}  // namespace engine
