@@ -1,5 +1,6 @@
 // Game 12 through the screen: the outline that answers a carried shape, what a wrong or an empty drop does, the slot
-// that closes behind a placed shape, the whole picture, the drifting clouds, and scene data that could never be played.
+// that closes behind a placed shape, the whole picture, the shapes inside the easel's frame, the drifting clouds, and
+// scene data that could never be played.
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
@@ -153,6 +154,26 @@ TEST(Game12, CloudsDriftRightAndComeRoundAgainFromFarOffOnTheLeft) {
 
 TEST(Game12, ShapesAndOutlinesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
     ExpectThingsAndPlacesTouchable("Game12", 24);
+}
+
+// The board's frame is a twentieth of its width at the sides and a fiftieth of its height at the top and bottom.
+TEST(Game12, EveryShapeWaitsInsideTheEaselsFrameAndThePictureKeepsClearOfTheEaselOnEveryShape) {
+    OnEveryScreen("Game12", [](const drive::Driver& app, int, int) {
+        const Rect board = app.Find("/Easel/Board").rect;
+        const Vec2 frame{board.size().x / 20, board.size().y / 50};
+        const Rect inside{board.min + frame, board.max - frame};
+        const std::vector<Thing> shapes = Waiting(app);
+        ASSERT_EQ(shapes.size(), 12u);
+        for (const Thing& shape : shapes) {
+            SCOPED_TRACE(NameOf(shape));
+            const Rect rect = app.Find(shape->object().Path()).rect;
+            EXPECT_TRUE(inside.Contains(rect.min) && inside.Contains(rect.max));
+        }
+        for (const drive::SeenObject& place : app.Objects("DropArea")) {
+            SCOPED_TRACE(place.path);
+            EXPECT_FALSE(place.rect.Overlaps(board));
+        }
+    });
 }
 
 TEST(Game12, AnOpeningSlotWithoutItsSizeACloudWithoutItsWrapLineOrNoPictureIsRefusedAtLoad) {
