@@ -217,6 +217,50 @@ TEST(ForParentsTest, TurningTheScreenWithThePanelOpenOrClosingLaysTheAreaOutForI
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+// A parent reads every page in lines of many words, whatever the shape: where there is no room beside a picture or a
+// button, the words go under it.
+TEST(ForParentsTest, NoPageSqueezesItsWordsAtAnyShape) {
+    for (const auto& [width, height] :
+         {std::pair{1024, 768}, {1920, 1080}, {2400, 1080}, {2048, 1536}, {1080, 1920}, {1536, 2048}, {1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver app(Options(width, height));
+        app.Wait(0.5);
+        auto& scroll = Object("/Canvas/Root/Pages/Scroll").Require<engine::ScrollView>();
+        int read = 0;  // labels of three lines or more
+        for (const auto& [entry, page] : {std::pair{"Home", "HomePage"},
+                                          {"About us", "AboutPage"},
+                                          {"Questions", "FaqPage"},
+                                          {"Settings", "SettingsPage"}}) {
+            if (std::string(entry) != "Home") Choose(app, entry);
+            const engine::Rect viewport = app.Find("/Canvas/Root/Pages/Scroll/Viewport").rect;
+            for (int step = 0; step < 12; ++step) {
+                const engine::Bitmap shot = app.Shot();
+                for (const drive::SeenObject& seen : app.Objects("Text")) {
+                    if (!seen.path.starts_with(std::string(kPages) + page) || !seen.text) continue;
+                    engine::Rect shown = seen.rect;
+                    shown.min.y = std::max(shown.min.y, viewport.min.y);
+                    shown.max.y = std::min(shown.max.y, viewport.max.y);
+                    if (shown.max.y <= shown.min.y) continue;
+                    if (shot::InkLines(shot, shown) < 3) continue;  // a short label may wrap once anywhere
+                    ++read;
+                    const engine::Object& label = Object(seen.path);
+                    const float em = label.Require<engine::Text>().size * seen.rect.size().x / label.size().x;
+                    // Eleven ems hold four or five words.
+                    EXPECT_GE(shot::InkWidth(shot, shown), 11 * em)
+                        << seen.path << " squeezes \"" << *seen.text << "\"";
+                }
+                const float before = scroll.verticalNormalizedPosition();
+                app.Drag(viewport.center() + engine::Vec2(0, viewport.size().y / 3),
+                         viewport.center() - engine::Vec2(0, viewport.size().y / 3));
+                app.Wait(0.8);
+                if (scroll.verticalNormalizedPosition() >= before - 0.001f) break;
+            }
+        }
+        EXPECT_GT(read, 5);
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
 TEST(ForParentsTest, PagesScrollByDragAndByWheel) {
     drive::Driver app(Options(2048, 1536));
     app.Wait(0.5);

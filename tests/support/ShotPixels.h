@@ -57,4 +57,21 @@ inline int InkWidth(const engine::Bitmap& shot, engine::Rect rect) {
     return std::max(0, last - first + 1);
 }
 
+/// How many bands of inked rows, parted by rows of the part's ground colour, it holds: the lines of a label.
+inline int InkLines(const engine::Bitmap& shot, engine::Rect rect) {
+    const int left = std::max(0, int(rect.min.x)), right = std::min(shot.width, int(rect.max.x));
+    const int top = std::max(0, int(rect.min.y)), bottom = std::min(shot.height, int(rect.max.y));
+    if (left >= right || top >= bottom) return 0;
+    const std::uint32_t ground = Rgb(shot, {float(left), float(top)});
+    int lines = 0;
+    bool inLine = false;
+    for (int y = top; y < bottom; ++y) {
+        bool inked = false;
+        for (int x = left; x < right && !inked; ++x) inked = Rgb(shot, {float(x), float(y)}) != ground;
+        if (inked && !inLine) ++lines;
+        inLine = inked;
+    }
+    return lines;
+}
+
 }  // namespace shot

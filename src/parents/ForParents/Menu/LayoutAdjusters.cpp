@@ -136,8 +136,17 @@ void TwoOneColumnsAdjuster::AdjustGalleries() {
     }
 }
 
-void CalloutAdjuster::Describe(Fields<CalloutAdjuster>& fields) {
+void StackingAdjuster::Describe(Fields<StackingAdjuster>& fields) {
     Adjuster::Describe(fields.As<Adjuster>());
+    fields.Add("_stackBelow", &StackingAdjuster::_stackBelow);
+}
+
+bool StackingAdjuster::Stacked() const {
+    return IsVerticalPhone() || object().size().x < _stackBelow;
+}
+
+void CalloutAdjuster::Describe(Fields<CalloutAdjuster>& fields) {
+    StackingAdjuster::Describe(fields.As<StackingAdjuster>());
     fields.Add("_leftContainer", &CalloutAdjuster::_leftContainer).Required();
     fields.Add("_leftHeading", &CalloutAdjuster::_leftHeading).Required();
     fields.Add("_leftParagraph", &CalloutAdjuster::_leftParagraph).Required();
@@ -145,7 +154,7 @@ void CalloutAdjuster::Describe(Fields<CalloutAdjuster>& fields) {
 }
 
 void CalloutAdjuster::UpdateLayout() {
-    const bool upright = IsVerticalPhone();
+    const bool upright = Stacked();
     object().Require<UIKit::AdaptiveLayoutGroup>().SetIsVertical(upright);
     _rightContainer->alignment = upright ? Alignment::MiddleCenter : Alignment::MiddleRight;
     _rightContainer->padding.top = upright ? 16 : 0;
@@ -164,7 +173,7 @@ void CanvasAdjuster::UpdateLayout() {
 }
 
 void ColumnAdjuster::Describe(Fields<ColumnAdjuster>& fields) {
-    Adjuster::Describe(fields.As<Adjuster>());
+    StackingAdjuster::Describe(fields.As<StackingAdjuster>());
     fields.Add("_topContainer", &ColumnAdjuster::_topContainer).Required();
     fields.Add("_bottomContainer", &ColumnAdjuster::_bottomContainer).Required();
     fields.Add("_leftContainer", &ColumnAdjuster::_leftContainer).Required();
@@ -173,7 +182,7 @@ void ColumnAdjuster::Describe(Fields<ColumnAdjuster>& fields) {
 
 void ColumnAdjuster::UpdateLayout() {
     auto& group = object().Require<UIKit::AdaptiveLayoutGroup>();
-    if (IsVerticalPhone()) {
+    if (Stacked()) {
         group.SetIsVertical(true);
         group.padding.bottom = 60;
         _topContainer->SetSiblingIndex(0);
@@ -193,13 +202,13 @@ void ColumnAdjuster::UpdateLayout() {
 }
 
 void FooterAdjuster::Describe(Fields<FooterAdjuster>& fields) {
-    Adjuster::Describe(fields.As<Adjuster>());
+    StackingAdjuster::Describe(fields.As<StackingAdjuster>());
     fields.Add("_leftContainer", &FooterAdjuster::_leftContainer).Required();
     fields.Add("_rightContainer", &FooterAdjuster::_rightContainer).Required();
 }
 
 void FooterAdjuster::UpdateLayout() {
-    const bool upright = IsVerticalPhone();
+    const bool upright = Stacked();
     object().Require<UIKit::AdaptiveLayoutGroup>().SetIsVertical(upright);
     _rightContainer->alignment = upright ? Alignment::MiddleCenter : Alignment::MiddleRight;
     _leftContainer->padding.bottom = upright ? 40 : 0;

@@ -26,7 +26,20 @@ private:
     engine::Ref<engine::Object> _rightContainer;
 };
 
-class CalloutAdjuster : public UIKit::Adjuster {
+/// Lays its pieces side by side, except on an upright phone, or wherever its own width is below `_stackBelow`, where
+/// it stacks them as on an upright phone: beside a picture or a button there would be no room for lines of words.
+class StackingAdjuster : public UIKit::Adjuster {
+public:
+    static void Describe(engine::Fields<StackingAdjuster>& fields);
+
+protected:
+    bool Stacked() const;
+
+private:
+    float _stackBelow = 0;  // scene setting, in the units of the canvas; 0 stacks by the screen's shape alone
+};
+
+class CalloutAdjuster : public StackingAdjuster {
 public:
     static void Describe(engine::Fields<CalloutAdjuster>& fields);
     void UpdateLayout() override;
@@ -41,7 +54,7 @@ public:
     void UpdateLayout() override;
 };
 
-class ColumnAdjuster : public UIKit::Adjuster {
+class ColumnAdjuster : public StackingAdjuster {
 public:
     static void Describe(engine::Fields<ColumnAdjuster>& fields);
     void UpdateLayout() override;
@@ -50,7 +63,7 @@ private:
     engine::Ref<engine::Object> _topContainer, _bottomContainer, _leftContainer, _rightContainer;
 };
 
-class FooterAdjuster : public UIKit::Adjuster {
+class FooterAdjuster : public StackingAdjuster {
 public:
     static void Describe(engine::Fields<FooterAdjuster>& fields);
     void UpdateLayout() override;
