@@ -4,14 +4,19 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "drive/Driver.h"
 #include "engine/base/Assets.h"
+#include "engine/base/BuildInfo.h"
 #include "engine/base/Data.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Files.h"
 #include "gameplay/GameSystems/DragSystem/DraggableElement.h"
 #include "gameplay/GameSystems/DragSystem/DropArea.h"
 #include "support/Stage.h"
@@ -216,5 +221,41 @@ inline void ExpectRefusedAtLoad(const std::string& scene, const std::vector<Brea
                     testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(breakage.reason)));
     }
 }
+
+/// A game whose scene has each `from` replaced by its `to`, played with asset files of its own beside the app's:
+/// `files` maps a name such as "skeletons/Test/plain.yaml" to its text.
+class Altered {
+public:
+    Altered(const std::string& scene, const std::vector<std::pair<std::string, std::string>>& changes,
+            const std::map<std::string, std::string>& files = {}, uint32_t seed = 1)
+        : folder(testing::TempDir() + "orvel-altered-XXXXXX") {
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+        std::string data =
+            *engine::files::Read(std::string(engine::build::AssetsFolder()) + "/scenes/" + scene + ".yaml");
+        for (const auto& [from, to] : changes) {
+            const size_t at = data.find(from);
+            if (at == std::string::npos) throw std::runtime_error("the scene has no " + from);
+            data.replace(at, from.size(), to);
+        }
+        std::filesystem::create_directories(folder + "/scenes");
+        engine::files::Write(folder + "/scenes/" + scene + ".yaml", data);
+        for (const auto& [name, text] : files) {
+            std::filesystem::create_directories(std::filesystem::path(folder + "/" + name).parent_path());
+            engine::files::Write(folder + "/" + name, text);
+        }
+        drive::Options options;
+        options.scene = scene;
+        options.engine.seed = seed;
+        options.engine.assetFolders = {engine::build::AssetsFolder(), folder};  // the last one wins
+        app = std::make_unique<drive::Driver>(options);
+    }
+    ~Altered() {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string folder;
+    std::unique_ptr<drive::Driver> app;
+};
 
 }  // namespace drag_play

@@ -104,6 +104,83 @@ TEST(Game23Test, LeavingInMidRoundSilencesTheMusicianAndTheTune) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+// A musician made with no more than the stage asks for: an "idle" to play, an instrument and its outline.
+const char* const kPlainMusician = R"(
+bones:
+  body: {}
+slots:
+  body: {bone: body, picture: things/penguin, at: [0, 90], size: 200}
+  contur: {bone: body, picture: things/trumpet~silhouette, at: [0, 80], size: 120}
+  instrument:
+    bone: body
+    show: none
+    attachments:
+      instrument: {picture: things/trumpet, at: [0, 80], size: 120}
+animations:
+  idle:
+    length: 1.2
+    body.turn: {wave: 4}
+)";
+
+TEST(Game23Test, AMusicianWithNoMoreThanTheStageAsksForTakesWrongAndRightTapsWithoutAFault) {
+    drag_play::Altered stage("Game23",
+                             {{"{use: templates/Game23/musician, name: Penguin, with: {skeleton: Game23/penguin}}",
+                               "{name: Penguin, at: [0, 0.45], scale: 2.6, Skeleton: {skeleton: Test23/plain}}"}},
+                             {{"skeletons/Test23/plain.yaml", kPlainMusician}});
+    drive::Driver& app = *stage.app;
+    ASSERT_TRUE(WaitUntilChoosing(app));
+    ASSERT_EQ(Stage23().Rounds()[0].characterSkeleton->object().name, "Penguin");
+    const int right = Stage23().Shelf().correctIndex;
+    app.Tap(app.Find(kSlots[(right + 1) % 3]).rect.center());
+    EXPECT_THAT(app.TakeSounds(), Contains("wrong"));
+    app.Wait(1);
+    app.Tap(app.Find(kSlots[right]).rect.center());
+    EXPECT_THAT(app.TakeSounds(), Contains("correct"));
+    app.Wait(2);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+// Scene wiring may block the taps and stop or restart the hint's count, as the game's own code does.
+TEST(Game23Test, SceneWiringBlocksTheTapsAndStopsOrResetsTheHint) {
+    const auto wire = [](const char* name, const char* action) {
+        return fmt::format(
+            "- {{name: {}, PostponedAction: {{_delay: 0, _actionResponse: [{{target: /Game, action: {}}}]}}}}\n", name,
+            action);
+    };
+    drag_play::Altered stage(
+        "Game23", {{"- name: Musicians\n",
+                    wire("Stop", "StopHint") + wire("Reset", "ResetHint") +
+                        "- {name: Block, PostponedAction: {_delay: 0, _actionResponse: [{target: /Game, action: "
+                        "BlockTouch, value: true}]}}\n"
+                        "- {name: Free, PostponedAction: {_delay: 0, _actionResponse: [{target: /Game, action: "
+                        "BlockTouch, value: false}]}}\n"
+                        "- name: Musicians\n"}});
+    drive::Driver& app = *stage.app;
+    const auto send = [](const char* wiring) { ASSERT_TRUE(World::Get().Send(wiring, "InvokeAction", "")); };
+    ASSERT_TRUE(WaitUntilChoosing(app));
+    const int right = Stage23().Shelf().correctIndex;
+
+    // The count restarts: nothing shows 8 s after the choosing began, and the hand shows 8 s after the reset.
+    app.Wait(5);
+    send("/Reset");
+    EXPECT_FALSE(app.WaitUntil([&] { return app.CurrentHint().has_value(); }, 7.5));
+    EXPECT_TRUE(app.WaitUntil([&] { return app.CurrentHint().has_value(); }, 1.5));
+    send("/Stop");
+    app.Frames(2);
+    EXPECT_FALSE(app.WaitUntil([&] { return app.CurrentHint().has_value(); }, 20));
+
+    send("/Block");
+    app.Frames(2);
+    app.TakeSounds();
+    app.Tap(app.Find(kSlots[right]).rect.center());
+    EXPECT_THAT(app.TakeSounds(), Not(Contains("correct")));
+    send("/Free");
+    app.Frames(2);
+    app.Tap(app.Find(kSlots[right]).rect.center());
+    EXPECT_THAT(app.TakeSounds(), Contains("correct"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(Game23Test, SceneDataThatBreaksTheStagesNeedsIsRefused) {
     const std::string rabbit =
         "      - {characterSkeleton: /Musicians/Rabbit, characterSound: Game23/tune-accordion, instrumentSprite: "

@@ -53,6 +53,32 @@ size_t CoinsInFlight() {
                                  [](const Sprite* each) { return each->object().name == "FlyingCoin"; });
 }
 
+// The shopkeeper's cheer and head-shake are only its look: one that has neither still sells without a fault.
+TEST(Game26Test, AShopkeeperWithoutReactionsTakesWrongAndRightCoinsWithoutAFault) {
+    drag_play::Altered shop("Game26", {{"skeleton: Game26/shopkeeper,", "skeleton: Test26/plain,"}},
+                            {{"skeletons/Test26/plain.yaml", R"(
+bones:
+  body: {}
+slots:
+  body: {bone: body, picture: Game26/paw, at: [0, 90], size: 200}
+animations:
+  idle:
+    length: 2.6
+    body.scale: {wave: -0.012 0.025}
+)"}});
+    drive::Driver& app = *shop.app;
+    ASSERT_TRUE(WaitUntilPayable(app));
+    const int price = PriceShown();
+    app.TakeSounds();
+    app.Tap(app.Find(CoinOf(price % 4 + 1)).rect.center());
+    app.Wait(0.5);
+    app.Tap(app.Find(CoinOf(price)).rect.center());
+    app.Wait(2);
+    EXPECT_THAT(app.TakeSounds(), Contains("wrong"));
+    EXPECT_NE(Shop().GetActiveProduct()->object().parent()->name, "ProductHolder");
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(Game26Test, OnlyTheCoinOfThePricePaysAndTenProductsAreSoldOneAfterAnother) {
     drive::Driver app({.scene = "Game26"});
     std::set<std::string> sold;

@@ -142,6 +142,25 @@ TEST(Game6, ShapesAndOutlinesAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) 
     }
 }
 
+// Scene wiring may send the hat away, as the game does once it has nothing left to throw.
+TEST(Game6, SceneWiringSendsTheHatToWhereItHides) {
+    Altered stage("Game6", {{"- name: Game\n",
+                             "- {name: Away, PostponedAction: {_delay: 0, _actionResponse: "
+                             "[{target: /Game/Strike, action: MoveToHidePosition}]}}\n"
+                             "- name: Game\n"}});
+    drive::Driver& app = *stage.app;
+    const auto hatAt = [](const char* spot) {
+        return glm::distance(World::Get().Find("/Hat")->position(), World::Get().Find(spot)->position()) < 0.01f;
+    };
+    // The hat has come down to deal, and would linger there a moment.
+    ASSERT_TRUE(app.WaitUntil([&] { return hatAt("/HatSpots/Deal"); }, 5));
+    ASSERT_TRUE(World::Get().Send("/Away", "InvokeAction", ""));
+    app.Wait(1);
+    EXPECT_EQ(Hat().State(), StrikeState::MovingToHidePosition);
+    EXPECT_TRUE(hatAt("/HatSpots/Hide"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(Game6, FewerThanThreeCushionsOrShapesOrNoEndIsRefusedAtLoad) {
     ExpectRefusedAtLoad(
         "Game6", {

@@ -25,8 +25,10 @@ constexpr float kNoSeconds = 0.7f;
 constexpr float kHappySeconds = 1.2f;
 constexpr float kReactionBlend = 0.15f;
 
-/// The musician shakes its head or jumps for joy over its playing, then plays on.
+/// The musician shakes its head or jumps for joy over its playing, then plays on. Only the look of a musician that
+/// has such an animation: one that has only what the stage asks for just plays on.
 Routine React(Ref<Skeleton> musician, std::string animation, float seconds) {
+    if (!musician->data().FindAnimation(animation)) co_return;
     musician->Play(kReactionTrack, animation, false);
     co_await Seconds(seconds);
     if (musician) musician->PlayEmpty(kReactionTrack, kReactionBlend);
@@ -66,6 +68,9 @@ void Game23Controller::Describe(Fields<Game23Controller>& fields) {
     fields.Add("delayAfterComplete", &Game23Controller::delayAfterComplete);
     fields.Add("shelfShowDuration", &Game23Controller::shelfShowDuration);
     fields.Add("touchBlocked", &Game23Controller::touchBlocked);
+    fields.Action("StopHint", &Game23Controller::StopHint);
+    fields.Action("ResetHint", &Game23Controller::ResetHint);
+    fields.Action("BlockTouch", &Game23Controller::BlockTouch);
 }
 
 void Game23Controller::Check() const {

@@ -225,9 +225,7 @@ Routine Game26Controller::TakeAwayItem() {
     DiactivateProductCoinCost();
     CreateCoinsAndMove(activeProduct->GetCost(), startPos->position());
     PlaySound(cashMachineSound, kTillVolume);
-    if (shopkeeper) {
-        shopkeeper->PlayOnce("joy");
-    }
+    React("joy");
 
     handMovingDown = false;
     tween::Kill(*paw);
@@ -251,8 +249,12 @@ Routine Game26Controller::TakeAwayItem() {
 }
 
 void Game26Controller::CoinWasWrong() {
-    if (!shopkeeper) return;
-    shopkeeper->PlayOnce("no");
+    React("no");
+}
+
+void Game26Controller::React(const std::string& animation) {
+    // Only the look of a shopkeeper that has such an animation.
+    if (shopkeeper && shopkeeper->data().FindAnimation(animation)) shopkeeper->PlayOnce(animation);
 }
 
 Routine Game26Controller::FinishGame() {

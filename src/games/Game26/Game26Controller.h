@@ -51,6 +51,7 @@ private:
     void OnCreate() override;
     engine::Object& Hand() const;
     static void PlaySound(const std::shared_ptr<engine::Clip>& clip, float volume = 1);
+    void React(const std::string& animation);
 
     std::vector<engine::Ref<engine::Sprite>> coinsOnMachine;   // the price of n at n - 1
     std::vector<engine::Ref<PurchasableProduct>> allProducts;  // not sold yet

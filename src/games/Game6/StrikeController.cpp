@@ -29,6 +29,7 @@ void StrikeController::Describe(Fields<StrikeController>& fields) {
     fields.Add("onEndShapesProcess", &StrikeController::onEndShapesProcess).Required();
     fields.Add("appearTillyProcess", &StrikeController::appearTillyProcess).Required();
     fields.Add("tillyAppearSoundProcess", &StrikeController::tillyAppearSoundProcess).Required();
+    fields.Action("MoveToHidePosition", &StrikeController::MoveToHidePosition);
 }
 
 // The first deal fills three places with three shapes; with fewer the game could never begin.
