@@ -9,7 +9,7 @@ using Quillo::CustomShelf;
 
 namespace {
 
-Stage OpenShelf(int width, int height, const std::string& items = "") {
+Stage OpenShelf(int width, int height, const std::string& items = "", float shelfScale = 1) {
     EngineOptions options;
     options.screenWidth = width;
     options.screenHeight = height;
@@ -24,11 +24,10 @@ Stage OpenShelf(int width, int height, const std::string& items = "") {
             i);
         list += fmt::format("{}/I{}", i > 1 ? ", " : "", i);
     }
-    scene +=
-        "- {name: Shelf, Sprite: {picture: common/shelf, width: 4, height: 10.8}, CustomShelf: {shelfMoveDuration: "
-        "0.2, "
-        "shelfChilds: [" +
-        list + "]}}\n";
+    scene += fmt::format(
+        "- {{name: Shelf, scale: {}, Sprite: {{picture: common/shelf, width: 4, height: 10.8}}, "
+        "CustomShelf: {{shelfMoveDuration: 0.2, shelfChilds: [{}]}}}}\n",
+        shelfScale, list);
     return Stage(scene, options);
 }
 
@@ -62,15 +61,24 @@ TEST(Game26ShelfTest, LaysOutEveryItemFromTheTopWithTheGapsOfThoseThatFit) {
         Stage empty = OpenShelf(2048, 1536);
         EXPECT_NEAR(empty.Get<CustomShelf>("Shelf").Spacing(), 10.8f, 1e-4);
     }
-    // Four of the five fit with their gaps; the fifth stands below the shelf's bottom.
-    Stage stage = OpenShelf(2048, 1536, "12345");
-    const auto& shelf = stage.Get<CustomShelf>("Shelf");
-    EXPECT_NEAR(shelf.Spacing(), (10.8f - 8) / 5, 1e-4);
-    const float expected[] = {3.84f, 1.28f, -1.28f, -3.84f, -6.4f};
-    for (int i = 0; i < 5; ++i) {
-        const auto& item = stage.Get<CustomShelf::Element>(fmt::format("I{}", i + 1));
-        EXPECT_NEAR(item.positionToReturnIfWrong.y, expected[i], 1e-3) << i;
+    {
+        // Four of the five fit with their gaps; the fifth stands below the shelf's bottom.
+        Stage stage = OpenShelf(2048, 1536, "12345");
+        const auto& shelf = stage.Get<CustomShelf>("Shelf");
+        EXPECT_NEAR(shelf.Spacing(), (10.8f - 8) / 5, 1e-4);
+        const float expected[] = {3.84f, 1.28f, -1.28f, -3.84f, -6.4f};
+        for (int i = 0; i < 5; ++i) {
+            const auto& item = stage.Get<CustomShelf::Element>(fmt::format("I{}", i + 1));
+            EXPECT_NEAR(item.positionToReturnIfWrong.y, expected[i], 1e-3) << i;
+        }
     }
+
+    // A shelf drawn at half its size measures its gaps by what it shows, one item of 2 with gaps of (5.4 - 2) / 2,
+    // but starts the column from half its picture's own height: 5.4 - 1.7 - 1.
+    Stage half = OpenShelf(2048, 1536, "12", 0.5f);
+    EXPECT_NEAR(half.Get<CustomShelf>("Shelf").Spacing(), 1.7f, 1e-4);
+    EXPECT_NEAR(half.Get<CustomShelf::Element>("I1").positionToReturnIfWrong.y, 2.7f, 1e-3);
+    EXPECT_NEAR(half.Get<CustomShelf::Element>("I2").positionToReturnIfWrong.y, 2.7f - 2 - 1.7f, 1e-3);
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ void CustomShelf::PlaceObjectOnShelf(Element& shelfItem) {
     const float height = shelfItem.sprite().bounds().size().y;
     const float gap = totalBusyHeightFromTop == 0 ? 0 : spacing;
     const Vec3 centre = object().position();
-    const float top = centre.y + shelf->bounds().size().y / 2 - paddingTop;
+    // Half the picture's own height, whatever the shelf's scale: the column starts where the unscaled shelf's top is.
+    const float top = centre.y + shelf->size().y / 2 - paddingTop;
     shelfItem.positionToReturnIfWrong = {centre.x + paddingLeft, top - totalBusyHeightFromTop - gap - height / 2, 0};
     totalBusyHeightFromTop += height + gap;
 
