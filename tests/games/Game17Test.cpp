@@ -83,6 +83,32 @@ TEST(Game17Test, LeavingInMidRoundSilencesTheEngineAndTheTune) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+// A road colour that the car has no paint for is played like any other; the car then comes without its body colour.
+TEST(Game17Test, ARoadColourWithoutACarPictureIsPlayedWithACarOfNoColour) {
+    bool colourless = false;
+    for (uint32_t seed = 1; seed <= 8 && !colourless; ++seed) {
+        SCOPED_TRACE(seed);
+        drag_play::Altered game(
+            "Game17",
+            {{"Game17/road-yellow]", "Game17/road-yellow, Game17/road-brown]"},
+             {"Game17/pedal-yellow]", "Game17/pedal-yellow, Game17/pedal-brown]"},
+             {"Game17/pedal-yellow-pressed]", "Game17/pedal-yellow-pressed, Game17/pedal-brown-pressed]"},
+             {"    carObject: /Car", "    colorIndexVariations: [0, 1, 2, 3, 4, 6]\n    carObject: /Car"}},
+            {}, seed);
+        drive::Driver& app = *game.app;
+        for (int car = 0; car < 3; ++car) {
+            ASSERT_TRUE(app.WaitUntil(EngineRuns, 10));
+            if (CarColour().empty()) colourless = true;
+            ASSERT_TRUE(app.WaitUntil([&] { return app.CurrentHint().has_value(); }, 12));
+            app.Tap(app.CurrentHint()->point);
+            ASSERT_TRUE(app.WaitUntil([] { return !EngineRuns(); }, 1));
+        }
+        EXPECT_TRUE(app.WaitUntil([] { return World::Get().Find("/Frame/Overlay/EndGamePopup")->active(); }, 5));
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+    EXPECT_TRUE(colourless);
+}
+
 TEST(Game17Test, SceneDataThatBreaksTheGamesNeedsIsRefused) {
     const std::string offs =
         "pedalOffVariations: [Game17/pedal-brown-pressed, Game17/pedal-cyan-pressed, "

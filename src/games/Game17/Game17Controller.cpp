@@ -70,9 +70,6 @@ void Game17Controller::Check() const {
         if (!known(roadVariation) || !known(pedalOnVariations) || !known(pedalOffVariations)) {
             throw std::invalid_argument(fmt::format("colour {} lacks a road or a pedal picture", color));
         }
-        if (color >= static_cast<int>(std::size(kCarColors))) {
-            throw std::invalid_argument(fmt::format("the car has no colour {}", color));
-        }
     }
 }
 
