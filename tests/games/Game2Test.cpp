@@ -2,6 +2,9 @@
 // the tree, and scene data that could never be played.
 #include <gmock/gmock.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <set>
 
 #include "drive/Driver.h"
@@ -67,7 +70,23 @@ TEST(Game2, AWrongPlaceOrTheGrassSendsTheAnimalHomeUnlockedWithoutAdvancing) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+/// The lines of the development log while it lives.
+class LogLines {
+public:
+    LogLines() { spdlog::default_logger()->sinks().push_back(sink); }
+    ~LogLines() { std::erase(spdlog::default_logger()->sinks(), sink); }
+    std::vector<std::string> Take() const {
+        std::vector<std::string> lines;
+        for (const auto& message : sink->last_raw()) lines.emplace_back(message.payload.data(), message.payload.size());
+        return lines;
+    }
+
+private:
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000);
+};
+
 TEST(Game2, OnlyAnAnimalInTheTreeJumpsWhenTappedAndNotAgainWhileItJumps) {
+    const LogLines log;
     drive::Driver app({.scene = "Game2"});
     WaitForTheFirstPack(app);
     const Thing animal = Waiting(app).front();
@@ -87,6 +106,8 @@ TEST(Game2, OnlyAnAnimalInTheTreeJumpsWhenTappedAndNotAgainWhileItJumps) {
     EXPECT_THAT(app.TakeSounds(), Contains("boing").Times(1));
     app.Wait(1.5);
     EXPECT_FALSE(AnimalOf(animal).isTapped);
+    // The jump's name is logged as it ends, before and after the animal goes back to its rest.
+    EXPECT_THAT(log.Take(), Contains(AnimalOf(animal).tapAnim).Times(2));
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 

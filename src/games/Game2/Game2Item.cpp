@@ -47,8 +47,10 @@ void Game2Item::OnCreate() {
     });
     skeleton->Completed().Subscribe(Owner(this), [this](const TrackEntry& entry) {
         if (entry.name() != tapAnim || !isTapped) return;
+        Log(entry.name());
         skeleton->Play(0, idleAnim, true);
         isTapped = false;
+        Log(entry.name());
     });
     if (!draggable) return;
     draggable->DragStarted.Subscribe(Owner(this), [this] { skeleton->Play(0, dragStartAnim, true); });
