@@ -34,7 +34,7 @@ TEST(Game7, AWrongSuitcaseOrTheFloorSendsTheGarmentHomeUnlockedWithoutAdvancing)
 
 // Packs come in a new order on each seed; the bottom left of each suitcase is the jeans' place in the scene.
 TEST(Game7, TheFirstOfTheSweaterAndTheJeansLiesWhereTheJeansWereToGoAndAllStaysPacked) {
-    const Vec2 jeansPlace{-0.95f, -0.35f}, sweaterPlace{0.95f, -0.35f};
+    const Vec2 jeansPlace{-0.95f, -0.75f}, sweaterPlace{0.95f, -0.75f};
     std::map<bool, int> seen;  // by whether the sweater came first
     for (uint32_t seed = 1; seed <= 8 && (seen[true] == 0 || seen[false] == 0); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
