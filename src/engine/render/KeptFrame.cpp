@@ -1,6 +1,7 @@
 #include "engine/render/KeptFrame.h"
 
 #include <glm/common.hpp>
+#include <map>
 #include <string_view>
 
 #include "engine/render/Rasterizer.h"
@@ -11,7 +12,7 @@ namespace {
 using Batches = std::vector<DrawList::Batch>;
 
 /// Damage is drawn in square tiles of this many pixels, so that many small changes make a few areas.
-constexpr int kTile = 32;
+constexpr int kTile = 16;
 /// Beyond this share of the screen the whole frame is drawn again.
 constexpr double kMostShareRedrawn = 0.5;
 /// The most pairs of batches compared to match the two lists in order; beyond it they are matched place by place.
@@ -84,8 +85,29 @@ size_t Match(const Batches& before, const Batches& after, std::vector<bool>& kep
     return first;
 }
 
-/// `Damage`, and how many batches are alike at the start of both lists; none when the background differs.
-std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t& alikeAtStart) {
+/// For each row of tiles that the batch may change, the first and last of them.
+KeptFrame::Reached TilesReached(const DrawList::Batch& batch, int width, int height) {
+    std::map<int, std::pair<int, int>> rows;
+    ForEachReachedRow(batch, [&](int y, int first, int end) {
+        first = std::max(first, 0);
+        end = std::min(end, width);
+        if (y < 0 || y >= height || first >= end) return;
+        const auto [row, added] = rows.try_emplace(y / kTile, first / kTile, (end - 1) / kTile);
+        if (!added)
+            row->second = {std::min(row->second.first, first / kTile), std::max(row->second.second, (end - 1) / kTile)};
+    });
+    KeptFrame::Reached reached;
+    for (const auto& [row, tiles] : rows) reached.push_back({row, tiles.first, tiles.second});
+    return reached;
+}
+
+/// `Damage`, and how many batches are alike at the start of both lists; none when the background differs. The tiles
+/// reached by each batch of `before`, where known, are taken from `reachedBefore`, and those of `after` left in
+/// `reachedAfter` where found.
+std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t& alikeAtStart,
+                          std::vector<std::optional<KeptFrame::Reached>>& reachedBefore,
+                          std::vector<std::optional<KeptFrame::Reached>>& reachedAfter) {
+    reachedAfter.assign(after.batches.size(), std::nullopt);
     const Rect whole{Vec2(0), Vec2(after.width, after.height)};
     alikeAtStart = 0;
     if (before.width != after.width || before.height != after.height || before.background != after.background) {
@@ -93,23 +115,31 @@ std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t&
     }
     std::vector<bool> keptBefore, keptAfter;
     alikeAtStart = Match(before.batches, after.batches, keptBefore, keptAfter);
+    reachedBefore.resize(before.batches.size());
+    // Partners are equal, so they reach the same tiles.
+    for (size_t i = 0, j = 0; i < before.batches.size() && j < after.batches.size();) {
+        if (!keptBefore[i]) {
+            ++i;
+        } else if (!keptAfter[j]) {
+            ++j;
+        } else {
+            reachedAfter[j++] = std::move(reachedBefore[i++]);
+        }
+    }
 
     const glm::ivec2 tiles = (glm::ivec2(after.width, after.height) + kTile - 1) / kTile;
     std::vector<bool> damaged(tiles.x * tiles.y, false);
-    const auto mark = [&](const DrawList::Batch& batch) {
-        ForEachReachedRow(batch, [&](int y, int first, int end) {
-            first = std::max(first, 0);
-            end = std::min(end, after.width);
-            if (y < 0 || y >= after.height || first >= end) return;
-            const int row = y / kTile, from = first / kTile, to = (end - 1) / kTile;
+    const auto mark = [&](const DrawList::Batch& batch, std::optional<KeptFrame::Reached>& reached) {
+        if (!reached) reached = TilesReached(batch, after.width, after.height);
+        for (const auto& [row, from, to] : *reached) {
             for (int x = from; x <= to; ++x) damaged[row * tiles.x + x] = true;
-        });
+        }
     };
     for (size_t i = 0; i < before.batches.size(); ++i) {
-        if (!keptBefore[i]) mark(before.batches[i]);
+        if (!keptBefore[i]) mark(before.batches[i], reachedBefore[i]);
     }
-    for (size_t i = 0; i < after.batches.size(); ++i) {
-        if (!keptAfter[i]) mark(after.batches[i]);
+    for (size_t j = 0; j < after.batches.size(); ++j) {
+        if (!keptAfter[j]) mark(after.batches[j], reachedAfter[j]);
     }
 
     // Runs of damaged tiles along each row of tiles, each joined to the same run on the row above.
@@ -148,13 +178,20 @@ std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t&
 
 std::vector<Rect> Damage(const DrawList& before, const DrawList& after) {
     size_t alikeAtStart;
-    return Compare(before, after, alikeAtStart);
+    std::vector<std::optional<KeptFrame::Reached>> reachedBefore, reachedAfter;
+    return Compare(before, after, alikeAtStart, reachedBefore, reachedAfter);
 }
 
 const std::vector<Rect>& KeptFrame::Draw(DrawList list) {
     size_t alike = 0;
     const bool sameSize = drawn && kept.width == list.width && kept.height == list.height;
-    areas = sameSize ? Compare(*drawn, list, alike) : std::vector{Rect{Vec2(0), Vec2(list.width, list.height)}};
+    std::vector<std::optional<Reached>> reachedNow;
+    if (sameSize) {
+        areas = Compare(*drawn, list, alike, reached, reachedNow);
+    } else {
+        areas = {Rect{Vec2(0), Vec2(list.width, list.height)}};
+    }
+    reached = std::move(reachedNow);
 
     // The batches at the bottom that stay alike for a while are drawn once, and each area drawn again starts from them.
     if (beneathBatches > alike) beneathBatches = 0;

@@ -1,6 +1,7 @@
 // The frame last drawn in software, kept so that the next one is drawn again only where its draw list changed.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,12 @@ public:
     /// The next frame is drawn whole.
     void Forget() { drawn.reset(); }
 
+    /// For each row of tiles that a batch may change: the row, its first tile and its last.
+    using Reached = std::vector<std::array<int, 3>>;
+
 private:
     std::optional<DrawList> drawn;
+    std::vector<std::optional<Reached>> reached;  // for each batch drawn, once found
     Bitmap kept;
     std::vector<Rect> areas;
     // What the batches at the bottom of the list, alike for a while, draw alone.

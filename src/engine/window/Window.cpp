@@ -99,7 +99,9 @@ void Window::Run(Engine& engine) {
         if (still && unchanged % kStillInterval != 0) {
             ++unchanged;
         } else {
-            unchanged = presenter->Show(DrawList::Collect()) ? 0 : unchanged + 1;
+            const bool changed = presenter->Show(DrawList::Collect());
+            unchanged = changed ? 0 : unchanged + 1;
+            shown += changed;
         }
         TakeFaults();  // they are in the log, and nobody else collects them here
         if (std::exchange(firstFrame, false)) Log("First frame shown");

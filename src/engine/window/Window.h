@@ -1,6 +1,7 @@
 // The real window, which stands in for a phone or tablet, and the loop that runs an engine in it.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     void DescribeScreen(EngineOptions& options) const;
     /// Returns when the app or the user quits.
     void Run(Engine& engine);
+    /// How many frames the window has shown that differed from the one before; may be read on any thread.
+    long framesShown() const { return shown; }
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);
@@ -30,6 +33,7 @@ private:
 
     SDL_Window* window = nullptr;
     std::unique_ptr<Presenter> presenter;
+    std::atomic<long> shown = 0;
 };
 
 }  // namespace engine
