@@ -202,6 +202,22 @@ TEST_F(CommonDrag, AShelfWhereNothingFitsScalesInOneItem) {
     EXPECT_EQ(twin->sprite().color.a, 1);
 }
 
+// An item already in the child's hand when the shelf scales its items in keeps its size: grown in as well, it would
+// end at its shelf size on its slot, the scale-in outlasting the placing pulse.
+TEST_F(CommonDrag, AnItemHeldWhenTheShelfScalesInIsPlacedAtItsFinalSize) {
+    Open();
+    game().Start(shelf().LoadScaleInItems({item()}, 0));
+    stage.Wait(0.2f);
+    Press(At(item()));
+    stage.Wait(0.4f);  // the scale-in begins while it is held
+    DragTo(kRight + 0.6f);
+    Input::Get().FingerUp(1);
+    stage.Wait(2);
+    EXPECT_THAT(game().hooks, ElementsAre("down", "placed", "up"));
+    EXPECT_FLOAT_EQ(item().transform().scale.x, 0.5f);
+    EXPECT_EQ(item().sprite().color.a, 1);
+}
+
 TEST_F(CommonDrag, TheHintLeavesOutThingsThatHaveNoPlaceYet) {
     Open();
     auto& hints = stage.Get<HintManager>("Hints");

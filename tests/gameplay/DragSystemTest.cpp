@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -200,6 +202,25 @@ TEST_F(DragSystem, TheHandleStepMarksItDoneAndASwitchedOffAreaIsNeverHit) {
     stage.Wait(1.1f);
     EXPECT_TRUE(item().IsHandled());
     EXPECT_THAT(Take(), ElementsAre("Done", "handled"));
+}
+
+// An area that is out of play, by its own switch, its object's or a scale of nothing, is passed over: the area
+// under it decides.
+TEST_F(DragSystem, AnAreaOutOfPlayIsPassedOverForTheOneUnderIt) {
+    const std::pair<const char*, std::function<void(Object&)>> ways[] = {
+        {"switched off", [](Object& area) { area.Require<DragAndDropSystem::DropArea>().SetEnabled(false); }},
+        {"on a switched-off object", [](Object& area) { area.SetActive(false); }},
+        {"scaled to nothing", [](Object& area) { area.scale = Vec3(0); }},
+    };
+    for (const auto& [way, takeOut] : ways) {
+        SCOPED_TRACE(way);
+        Open();
+        takeOut(stage.Find("Right"));
+        Press({0, 3});
+        DragTo({-4, -3});
+        Lift();
+        EXPECT_THAT(Take(), ElementsAre("Lift", "Down", "Drop", "OverWrong", "ended", "Wrong", "Up"));
+    }
 }
 
 TEST(DragSystemData, AnItemWithoutItsHandleStepIsReported) {

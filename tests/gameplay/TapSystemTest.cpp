@@ -113,6 +113,32 @@ TEST_F(Tapping, EveryNumberIsAskedForOnceAndTheLastAnswerEndsTheGameAndIsStored)
     EXPECT_EQ(steps.at(steps.size() - 2), "End");
 }
 
+// A card is handled again whenever its handle step completes again; only the answer's own handling moves the
+// request on, so a later one neither asks anew nor, after the last answer, ends the game a second time.
+TEST_F(Tapping, OnlyTheFirstHandlingOfAnAnswerMakesTheNextRequest) {
+    const int first = target().CurrentRequestedElementId();
+    Tap(first);
+    stage.Wait(1.1f);
+    const int second = target().CurrentRequestedElementId();
+    ASSERT_NE(second, first);
+    Take();
+    ProcessBase& answeredAgain = stage.Get<ProcessBase>(fmt::format("/Cards/Card{}/Answered", first));
+    answeredAgain.StartProcess();
+    stage.Wait(1.1f);
+    EXPECT_EQ(target().CurrentRequestedElementId(), second);
+    EXPECT_THAT(Take(), ElementsAre("Answered"));
+
+    for (int round = 1; round < 5; ++round) {
+        stage.Get<ProcessBase>("Unlock").StartProcess();
+        Tap(target().CurrentRequestedElementId());
+        stage.Wait(1.1f);
+    }
+    EXPECT_EQ(std::ranges::count(Take(), "End"), 1);
+    answeredAgain.StartProcess();
+    stage.Wait(1.1f);
+    EXPECT_EQ(std::ranges::count(Take(), "End"), 0);
+}
+
 TEST_F(Tapping, AWrongTapIsAnsweredAndLocksOnlyThatCard) {
     const int wanted = target().CurrentRequestedElementId();
     const int other = wanted % 5 + 1;

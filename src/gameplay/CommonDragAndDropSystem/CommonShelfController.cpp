@@ -14,8 +14,15 @@ constexpr int kDefaultOrder = -2;
 constexpr float kParkingDepth = 1.1f;  // shelf heights below its top
 constexpr float kScaleInSeconds = 0.5f;
 
-/// Once the child has taken an item, the shelf neither moves nor scales it.
-bool IsTaken(const CommonShelfController::Element& item) {
+/// Once the child has placed an item, the shelf no longer moves it.
+bool IsPlaced(const CommonShelfController::Element& item) {
+    return item.IsInstalled();
+}
+
+/// An item in the child's hand keeps its size through a scale-in: grown in as well, one placed before the growth
+/// ends would stay at its shelf size on its slot. (An item wobbling after a wrong drop counts as in the hand too; its
+/// return sets its size.)
+bool KeepsItsSize(const CommonShelfController::Element& item) {
     return item.IsInstalled() || item.IsDragged();
 }
 
@@ -155,7 +162,7 @@ void CommonShelfController::HideElements(const ElementList& items) {
 void CommonShelfController::ScaleInAndScaleOut() {
     for (const Ref<Element>& item : shelfChilds) {
         item->sprite().color.a = 1;
-        if (IsTaken(*item)) continue;
+        if (KeepsItsSize(*item)) continue;
         item->transform().scale = Vec3(0);
         tween::Scale(item->object(), item->initScale, kScaleInSeconds).Eased(Ease::OutBack);
     }
@@ -205,7 +212,7 @@ void CommonShelfController::PlaceObjectOnShelf(Element& shelfItem, float duratio
     totalBusyHeightFromTop += height + gap;
 
     const auto move = [&shelfItem, duration, ease = moveAnimType] {
-        if (!IsTaken(shelfItem))
+        if (!IsPlaced(shelfItem))
             tween::Move(shelfItem.object(), shelfItem.positionToReturnIfWrong, duration).Eased(ease);
     };
     if (shelfItem.isReturningBack) {

@@ -118,8 +118,6 @@ bool DragAndDropBase::IsHoldingItem() const {
 }
 
 void DragAndDropBase::OnPointerDown(PointerEvent& event) {
-    // A press whose item the game installed mid-drag was never closed; this one must not carry it on.
-    touchedObject = nullptr;
     if (isTouchBlocked) {
         Log("TOUCH BLOCKED");
     } else {
