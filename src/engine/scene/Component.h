@@ -32,6 +32,8 @@ public:
     std::string Label() const override;
     /// Whether "#name" in a reference means this component: by its tag or its type.
     bool AnswersTo(const std::string& name) const { return name == tag || name == TypeName(); }
+    /// What picks this component out after "#": its tag where it has one, else its type.
+    std::string ReferenceName() const { return tag.empty() ? TypeName() : tag; }
 
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);

@@ -1,5 +1,7 @@
 #include "engine/scene/Fields.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -26,6 +28,13 @@ Object* Named(const Siblings& objects, std::string_view name) {
 }
 
 }  // namespace
+
+void FailAmbiguous(const Data& reference, const std::vector<Component*>& fitting) {
+    std::vector<std::string> choices;
+    for (const Component* component : fitting) choices.push_back(component->ReferenceName());
+    reference.Fail(fmt::format("'{}' fits more than one component of {} (choices: {}); name one with '#'",
+                               reference.text, fitting.front()->object().Path(), fmt::join(choices, ", ")));
+}
 
 Object& Resolver::FindObject(const Data& reference) const {
     std::string_view path = reference.AsText();
@@ -64,13 +73,16 @@ Referent& Resolver::Resolve(const Data& reference, bool (*fits)(Referent&)) cons
     Object& object = FindObject(reference);
     const size_t hash = reference.text.find('#');
     if (hash == std::string::npos && fits(object)) return object;
+    std::vector<Component*> fitting;
     std::vector<std::string> choices;
     for (const auto& component : object.components()) {
         const bool named = hash == std::string::npos || component->AnswersTo(reference.text.substr(hash + 1));
-        if (named && fits(*component)) return *component;
+        if (named && fits(*component)) fitting.push_back(component.get());
         choices.push_back(component->TypeName());
     }
-    reference.FailUnknown("or unfitting component at", reference.text, choices);
+    if (fitting.size() == 1) return *fitting.front();
+    if (fitting.empty()) reference.FailUnknown("or unfitting component at", reference.text, choices);
+    FailAmbiguous(reference, fitting);
 }
 
 void FieldList::Field::CheckAttributes(const void* self) const {

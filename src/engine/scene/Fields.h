@@ -16,12 +16,16 @@ namespace engine {
 class Component;
 class Object;
 
+/// Refuses `reference`, which more than one component of one object would answer, naming them.
+[[noreturn]] void FailAmbiguous(const Data& reference, const std::vector<Component*>& fitting);
+
 /// Gives scene data its objects while it is read. A default one, for settings assets, has none.
 struct Resolver {
     std::vector<Object*> scopes;
     std::vector<Object*> roots;
 
-    /// The object or component that `reference` names and that `fits`.
+    /// The object or component that `reference` names and that `fits`. A reference that more than one component of
+    /// its object would fit, and that does not name one with "#", is refused.
     Referent& Resolve(const Data& reference, bool (*fits)(Referent&)) const;
     Object& FindObject(const Data& reference) const;
 };

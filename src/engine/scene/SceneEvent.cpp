@@ -27,16 +27,22 @@ Wire Wire::Read(const Data& data, const Resolver& resolver, bool eventHasArgumen
     }
     const size_t hash = target->text.find('#');
     std::vector<std::string> choices = {"SetActive"};
+    std::vector<Component*> fitting;
+    const FieldList::ActionEntry* chosen = nullptr;
     for (const auto& component : object.components()) {
         if (hash != std::string::npos && !component->AnswersTo(target->text.substr(hash + 1))) continue;
         for (const auto& entry : ComponentType::Of(*component)->fields().actions) {
             choices.push_back(entry.name);
-            if (entry.name != action->text) continue;
-            return {
-                *component,
-                [&entry](Referent& self, const std::any& passed) { entry.call(dynamic_cast<void*>(&self), passed); },
-                argument(entry.readArgument)};
+            if (entry.name != action->text || (!fitting.empty() && fitting.back() == component.get())) continue;
+            fitting.push_back(component.get());
+            if (!chosen) chosen = &entry;
         }
+    }
+    if (fitting.size() > 1) FailAmbiguous(*target, fitting);
+    if (chosen) {
+        return {*fitting.front(),
+                [chosen](Referent& self, const std::any& passed) { chosen->call(dynamic_cast<void*>(&self), passed); },
+                argument(chosen->readArgument)};
     }
     action->FailUnknown("action", action->text, choices);
 }

@@ -94,6 +94,29 @@ TEST(Scene, BadDataNamesItsPlaceAndLeavesTheSceneAlone) {
     EXPECT_TRUE(calls->empty());
 }
 
+TEST(Scene, AReferenceThatTwoComponentsWouldAnswerMustNameOne) {
+    Stage stage("[{name: Old}]");
+    World::Get().LoadScene("TestAmbiguous");
+    stage.Frames();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("scenes/TestAmbiguous.yaml:7: 'Pair' fits more than one component "
+                                                    "of /Pair (choices: left, right)")));
+    EXPECT_TRUE(World::Get().Find("Old"));
+
+    // So does a listener whose action two of them list; a tag or a type after '#' settles either.
+    EXPECT_THAT([&] { stage.Open("- {name: A, Probe#x: {fired: [{target: ., action: Say}]}, Probe#y: {}}", "Bad"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("Bad.yaml:1: '.' fits more than one component of /A")));
+    stage.Open(R"(
+- {name: Pair, Probe#left: {note: left}, Probe#right: {note: right}, AudioSource: {}}
+- {name: Asker, Probe: {other: "Pair#right", fired: [{target: "Pair#left", action: Say}]}}
+- {name: Plain, Probe: {other: Asker}}
+)");
+    EXPECT_EQ(stage.Get<Probe>("Asker").other->note, "right");
+    EXPECT_EQ(stage.Get<Probe>("Plain").other.get(), &stage.Get<Probe>("Asker"));
+    TakeCalls();
+    stage.Get<Probe>("Asker").fired.Raise("hi");
+    EXPECT_THAT(TakeCalls(), ElementsAre("left hi"));
+}
+
 TEST(Scene, TemplateReferencesStartWhereTheyWereWritten) {
     Stage stage(R"(
 - {name: Outer, Probe: }
