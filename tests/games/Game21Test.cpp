@@ -131,13 +131,14 @@ TEST(Game21Test, AToyOnItsWayHomeThatIsSwappedOutGoesToItsNewPlace) {
     const Vec2 takerHome = GameScene::At(taker->object());
     toys.Drag(GameScene::At(homebound.object()), {-6.5f, -5});
     ASSERT_TRUE(homebound.isReturningBack);
-    // ...and while it flies, its place is taken: it goes where the taker stood, and stays there.
+    // ...and while it flies, its place is taken: it goes where the taker stood, and stays there among the toys at rest.
     toys.Drag(takerHome, GameScene::At(*place));
     toys.Wait(2);
     EXPECT_LT(glm::distance(GameScene::At(homebound.object()), takerHome), 0.01f);
     EXPECT_LT(glm::distance(GameScene::At(taker->object()), GameScene::At(*place)), 0.01f);
     EXPECT_FALSE(homebound.isReturningBack);
     EXPECT_TRUE(homebound.object().children().front()->activeSelf());
+    EXPECT_EQ(homebound.sprite().order, homebound.defaultSortingLayer);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 constexpr int kToyOrder = 5;
 constexpr float kStartPause = 0.5f;
 constexpr float kSpawnPause = 1;
-constexpr float kStraightenSeconds = 0.15f;
 constexpr float kSamePlace = 0.01f;
 
 /// The rows of the shuffle: every row swaps twice with each of the other two.
@@ -190,13 +189,12 @@ void Game21Controller::SwapSlotItems(Object& slotFrom, Object& slotTo, bool move
 
 void Game21Controller::MoveItem(Element& itemToMove, Vec3 positionToMove) {
     if (const auto take = itemToMove.actionWhenTake) take();
-    // A wobble or a flight home that is still under way would pull the toy back to the place it is leaving.
+    // A flight home that is still under way would pull the toy back to the place it is leaving, onto the toy that
+    // takes that place; it ends here, and the toy rests among the others when it arrives.
     Object& toy = itemToMove.object();
     tween::Kill(toy);
     itemToMove.isReturningBack = false;
     itemToMove.SetObjectLayerWhenDefaultState();
-    tween::Turn(toy, 0, kStraightenSeconds);
-    tween::Scale(toy, itemToMove.initScale, kStraightenSeconds);
     tween::Move(toy, positionToMove, moveAnimTime)
         .Eased(moveAnimType)
         .Then(&itemToMove, [item = Ref<Element>(itemToMove)] {
