@@ -94,9 +94,13 @@ TEST(Game24Test, ARoundWonBeforeItsSilhouetteIsInLeavesNoSilhouetteBehind) {
     for (const char* card : kCards) {
         if (ShownOn(card) == first.GetAnimalsType()) app.Tap(app.Find(card).rect.center());
     }
+    app.TakeSounds();
     app.Wait(4);
     EXPECT_NE(Game().GetActiveAnimal(), &first);
     EXPECT_FLOAT_EQ(first.animalSprite->color.a, 0);
+    // Its call comes once, with its reveal.
+    ASSERT_FALSE(first.isDuck);
+    EXPECT_THAT(app.TakeSounds(), Contains(CallOf(first.GetAnimalsType())).Times(1));
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 

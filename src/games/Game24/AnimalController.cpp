@@ -53,9 +53,11 @@ void AnimalController::ShowSilhouette() {
 }
 
 void AnimalController::HideSilhouette() {
-    // A round won before its silhouette has fully appeared ends that fade-in first, or it would bring the silhouette
-    // back over the animal and leave it standing there for the rest of the game.
-    tween::Complete(*animalSprite);
+    // A round won before its silhouette has fully appeared stops that fade-in, or it would bring the silhouette back
+    // over the animal and leave it standing there for the rest of the game. The animal comes out as the fade-in would
+    // have let it; its call is heard with its reveal, and not twice.
+    tween::Kill(*animalSprite);
+    animalSkeleton->object().SetActive(true);
     tween::Fade(*animalSprite, 0, kHideSeconds).Then(this, [this] { _isClickable = false; });
 }
 
