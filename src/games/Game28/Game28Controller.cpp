@@ -210,10 +210,7 @@ void Game28Controller::InitDraggableElement(Element& commonDraggableElement, Obj
 }
 
 void Game28Controller::MoveItemsToInitPositions() {
-    for (int i = 0; i < kGroups; ++i) {
-        tween::Kill(draggableItems[i]->object());
-        draggableItems[i]->object().SetPosition(initPositions[i]->position());
-    }
+    for (int i = 0; i < kGroups; ++i) draggableItems[i]->object().SetPosition(initPositions[i]->position());
 }
 
 void Game28Controller::CheckForComplete() {
