@@ -27,41 +27,87 @@ float Top(const drive::Driver& app, const std::string& path) {
     return app.Find(path).rect.min.y;
 }
 
+/// The share of the pixels of `area` (as far as it is on screen) that differ plainly between two shots.
+double ShareChanged(const Bitmap& one, const Bitmap& other, const Rect& area) {
+    const int left = std::max(0, static_cast<int>(area.min.x)),
+              right = std::min(one.width, static_cast<int>(area.max.x));
+    const int top = std::max(0, static_cast<int>(area.min.y)),
+              bottom = std::min(one.height, static_cast<int>(area.max.y));
+    if (left >= right || top >= bottom) return 0;
+    size_t changed = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t a = one.pixels[y * one.width + x], b = other.pixels[y * other.width + x];
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 40) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return static_cast<double>(changed) / ((right - left) * (bottom - top));
+}
+
 }  // namespace
 
 TEST(MenuMascots, OrvelDropsABagATapThenFliesOffAndComesBackWithNewOnes) {
-    drive::Driver app(Wide());
-    ReachStartScreen(app);
-    ASSERT_EQ(Count(app, "OrvelBag"), 3u);
-    const float home = Top(app, "Orvel");
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Options options;
+        options.engine.screenWidth = width;
+        options.engine.screenHeight = height;
+        drive::Driver app(options);
+        ReachStartScreen(app);
+        ASSERT_EQ(Count(app, "OrvelBag"), 3u);
+        const float home = Top(app, "Orvel");
+        const float unit = static_cast<float>(height) / 1080;
+        const auto tapHim = [&] {
+            app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150 * unit));
+        };
 
-    // Each of the first two taps drops a bag out of the screen's bottom and lifts him.
-    for (size_t tap = 1; tap <= 2; ++tap) {
-        app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150));
-        app.Wait(1.6);
-        EXPECT_EQ(Count(app, "OrvelBag"), 3 - tap);
+        // Each of the first two taps drops a bag out of the screen's bottom and lifts him.
+        for (size_t tap = 1; tap <= 2; ++tap) {
+            tapHim();
+            app.Wait(1.6);
+            EXPECT_EQ(Count(app, "OrvelBag"), 3 - tap);
+        }
+        EXPECT_LT(Top(app, "Orvel"), home - 250 * unit) << "two lifts of 150 units";
+        EXPECT_THAT(app.TakeSounds(), testing::IsSupersetOf({"pop", "orvel-joy"}));
+
+        // The third sends him off the top, still drawn as he climbs; he is gone once no corner of him is in sight.
+        tapHim();
+        EXPECT_THAT(app.TakeSounds(), testing::Contains("whoosh"));
+        const Bitmap before = app.Shot();
+        app.Wait(0.25);
+        const Rect climbing = app.Find("Orvel").rect;
+        EXPECT_GT(ShareChanged(app.Shot(), before, climbing), 0.3) << "he is drawn as he climbs";
+        app.Wait(1.75);
+        EXPECT_EQ(Count(app, "OrvelController"), 0u);
+        const Bitmap empty = app.Shot();
+
+        // He floats back up from below with three new bags, drawn all the way, and takes taps again once he has
+        // landed.
+        ASSERT_TRUE(app.WaitUntil([&] { return Count(app, "OrvelController") == 1; }, 3));
+        app.Wait(1.5);
+        const drive::SeenObject rising = app.Find("Orvel");
+        EXPECT_GT(rising.rect.min.y, home + 20 * unit);
+        EXPECT_LT(rising.rect.min.y, static_cast<float>(height) * 0.6f);
+        EXPECT_GT(ShareChanged(app.Shot(), empty, rising.rect), 0.3) << "his balloon and he are drawn while he rises";
+        EXPECT_EQ(Count(app, "OrvelBag"), 3u);
+        EXPECT_THAT(app.TakeSounds(), testing::Contains("appear"));
+        app.Wait(3);
+        EXPECT_NEAR(Top(app, "Orvel"), home, 1);
+        const Rect landed = app.Find("Orvel").rect;
+        EXPECT_GT(ShareChanged(app.Shot(), empty, landed), 0.3) << "he is drawn where he landed";
+        for (const char* bag : {"LeftBag", "MiddleBag", "RightBag"}) {
+            EXPECT_GT(ShareChanged(app.Shot(), empty, app.Find(bag).rect), 0.3) << bag << " is drawn again";
+        }
+        tapHim();
+        app.Wait(0.6);
+        EXPECT_EQ(Count(app, "OrvelBag"), 2u);
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
     }
-    EXPECT_LT(Top(app, "Orvel"), home - 250) << "two lifts of 150 units";
-    EXPECT_THAT(app.TakeSounds(), testing::IsSupersetOf({"pop", "orvel-joy"}));
-
-    // The third sends him off the top; he is gone once no corner of him is in sight.
-    app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150));
-    EXPECT_THAT(app.TakeSounds(), testing::Contains("whoosh"));
-    app.Wait(2);
-    EXPECT_EQ(Count(app, "OrvelController"), 0u);
-
-    // He floats back up from below with three new bags, and takes taps again once he has landed.
-    app.Wait(2.5);
-    ASSERT_EQ(Count(app, "OrvelController"), 1u);
-    EXPECT_EQ(Count(app, "OrvelBag"), 3u);
-    EXPECT_GT(Top(app, "Orvel"), home);
-    EXPECT_THAT(app.TakeSounds(), testing::Contains("appear"));
-    app.Wait(3);
-    EXPECT_NEAR(Top(app, "Orvel"), home, 1);
-    app.Tap(app.Find("/Start/Canvas/Orvel/RightBag").rect.center() - Vec2(0, 150));
-    app.Wait(0.6);
-    EXPECT_EQ(Count(app, "OrvelBag"), 2u);
-    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(MenuMascots, TillyHopsAndTheFarBalloonBobsOnceATap) {
