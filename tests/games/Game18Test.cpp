@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "drive/Driver.h"
 #include "engine/base/BuildInfo.h"
@@ -17,6 +18,9 @@ using testing::IsEmpty;
 using testing::Not;
 
 namespace {
+
+const std::map<std::string, std::vector<const char*>> kRewardSounds = {
+    {"house", {"land"}}, {"sailboat", {"splash"}}, {"snowman", {"land"}}, {"rocket", {"whoosh", "land"}}};
 
 const char* const kPieces[] = {"/Pieces/LowerLeft", "/Pieces/UpperLeft", "/Pieces/LowerRight", "/Pieces/UpperRight"};
 
@@ -40,7 +44,8 @@ TEST(Game18Test, EachTapTurnsAPieceAQuarterTillAllStandUprightAndThePictureComes
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         app.Wait(5);  // the picture has come, fallen apart and been turned away
-        pictures.insert(Piece("/Picture").Require<Sprite>().picture->name());
+        const std::string picture = Piece("/Picture").Require<Sprite>().picture->name();
+        pictures.insert(picture);
         for (const char* piece : kPieces) EXPECT_GT(TapsToGo(piece), 0) << piece;
         app.TakeSounds();
         for (const char* piece : kPieces) {
@@ -61,8 +66,12 @@ TEST(Game18Test, EachTapTurnsAPieceAQuarterTillAllStandUprightAndThePictureComes
             }
         }
         app.Wait(1.2);
-        EXPECT_THAT(app.TakeSounds(), Contains("sparkle"));
+        std::vector<std::string> heard = app.TakeSounds();
+        EXPECT_THAT(heard, Contains("sparkle"));
         app.Wait(5);  // the reward plays, and the picture leaves
+        std::ranges::copy(app.TakeSounds(), std::back_inserter(heard));
+        // The reward's own moments, sounded by its skeleton.
+        for (const char* sound : kRewardSounds.at(picture)) EXPECT_THAT(heard, Contains(sound)) << picture;
     }
     EXPECT_EQ(pictures.size(), 4u);
     EXPECT_TRUE(app.WaitUntil([] { return World::Get().Find("/Frame/Overlay/EndGamePopup")->active(); }, 2));

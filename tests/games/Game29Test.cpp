@@ -64,7 +64,12 @@ TEST(Game29Test, EachOrangeTappedTakesTheClimberUpToItsBranchUntilTheTop) {
         app.Tap(app.Find(target).rect.center());
         app.Tap(app.Find(target).rect.center());
         EXPECT_EQ(std::ranges::count(app.TakeSounds(), "jump"), 1);
-        app.Wait(1.3);
+        // The skeleton's own event sounds the landing, as the feet touch the branch.
+        app.Wait(0.6);
+        EXPECT_THAT(app.TakeSounds(), Not(Contains("land")));
+        app.Wait(0.3);
+        EXPECT_EQ(std::ranges::count(app.TakeSounds(), "land"), 1);
+        app.Wait(0.4);
         EXPECT_EQ(Vec2(Climber().position()), Vec2(next->GetPosition()));
         EXPECT_NE(from.x > 0, Climber().position().x > 0);
         const float now = World::Get().Find("/Frame/Camera")->position().y;
