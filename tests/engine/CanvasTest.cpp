@@ -55,6 +55,21 @@ TEST(Canvas, AScalerThatMatchesOneSideIgnoresTheOther) {
     EXPECT_NEAR(stage.Find("Canvas").size().y, 940 / Screen::Get().aspect(), 0.01);
 }
 
+TEST(Canvas, AnExpandingScalerHoldsTheWholeReferenceOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1024, 768}, {1080, 1920}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        EngineOptions options;
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Stage stage("[{name: Canvas, Canvas: {}, CanvasScaler: {mode: Expand, referenceResolution: [1200, 1080]}}]",
+                    options);
+        const Vec2 size = stage.Find("Canvas").size();
+        EXPECT_GE(size.x, 1200 - 0.01);
+        EXPECT_GE(size.y, 1080 - 0.01);
+        EXPECT_TRUE(std::abs(size.x - 1200) < 0.01 || std::abs(size.y - 1080) < 0.01) << "one side is the reference's";
+    }
+}
+
 TEST(Canvas, ATouchGoesToWhatIsDrawnInFront) {
     Stage stage(kFrame + R"(
 - name: Overlay

@@ -11,6 +11,7 @@
 #include "parents/MoreApps/ShelfData.h"
 #include "parents/MoreApps/ShelfItem.h"
 #include "parents/ParentalGateMath/ParentalGateMath.h"
+#include "support/ShotPixels.h"
 
 using namespace engine;
 using maker::MakerServer;
@@ -265,4 +266,43 @@ TEST_F(ShelfSceneTest, TheParentsShelfShowsTheOrderedCatalogueOpensItsAppsAndClo
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 2));
     EXPECT_EQ(Prefs::Get().GetInt("score_org.example.farm"), afterOpening - 2);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST_F(ShelfSceneTest, AParentReachesTheParentsShelfFromTheParentsAreaAndItFitsEveryShape) {
+    for (const Vec2 size : {Vec2(1080, 1920), Vec2(1024, 768), Vec2(2400, 1080)}) {
+        SCOPED_TRACE(size.x);
+        drive::Driver app(AppOptions(server, "ForParents", size));
+        ASSERT_TRUE(app.WaitUntil([] { return *ShelfData::isAllShelfItemsDownloaded; }, 20));
+        app.Wait(1);
+        // The home page's last card, below the maker's blocks.
+        const std::string open = "/Canvas/Root/Pages/Scroll/Viewport/List/HomePage/OurApps/Action/Open";
+        for (int drag = 0; drag < 12 && app.Find(open).rect.max.y > size.y * 0.9f; ++drag) {
+            app.Drag({size.x * 0.75f, size.y * 0.8f}, {size.x * 0.75f, size.y * 0.3f});
+            app.Wait(0.6);
+        }
+        app.Tap(app.Find(open).rect.center());
+        ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "ParentsShelf"; }, 3));
+        app.Wait(1);
+        EXPECT_FALSE(GateShown()) << "the parents' area is behind the gate already";
+        EXPECT_THAT(Titles(), ElementsAre("Orvel's Farm", "Tilly Counts", "Orvel's Band", "Tilly in Space"));
+
+        // Nothing is cut at either side: the screen's edge columns show the backdrop beside the banner, and every
+        // text lies on screen.
+        const Bitmap shot = app.Shot();
+        const Rect banner = app.Find("/Canvas/Banner").rect;
+        int cut = 0;
+        for (float y = std::max(banner.min.y, 0.f); y < std::min(banner.max.y, size.y); y += 4) {
+            cut += shot::Rgb(shot, {1, y}) != 0xf4f8ffu || shot::Rgb(shot, {size.x - 2, y}) != 0xf4f8ffu;
+        }
+        EXPECT_EQ(cut, 0) << "rows of the banner meet the screen's edges";
+        for (const drive::SeenObject& text : app.Objects("Text")) {
+            if (!text.path.starts_with("/Canvas/") || !text.text || text.text->empty()) continue;
+            EXPECT_GE(text.rect.min.x, 0) << text.path;
+            EXPECT_LE(text.rect.max.x, size.x) << text.path;
+        }
+        EXPECT_FALSE(app.Find("/Canvas/Close").rect.Overlaps(banner)) << "the close button lies on the banner";
+        app.Tap(app.Find("/Canvas/Close").rect.center());
+        ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 3));
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
 }

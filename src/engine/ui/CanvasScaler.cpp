@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -16,6 +17,7 @@ float CanvasScaler::PixelsPerUnit(Vec2 screenSize) const {
     if (mode == Mode::ConstantPixelSize) return 1;
     const float byWidth = screenSize.x / std::max(referenceResolution.x, 1.f);
     const float byHeight = screenSize.y / std::max(referenceResolution.y, 1.f);
+    if (mode == Mode::Expand) return std::min(byWidth, byHeight);
     const float weight = std::clamp(match, 0.f, 1.f);
     return std::pow(byWidth, 1 - weight) * std::pow(byHeight, weight);
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppUtils/AppPrefs.h"
 #include "core/NativeBindings/MyNativeBindings.h"
+#include "core/SceneTransition/SceneTransition.h"
 #include "core/SoundManager/BackgroundMusic.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Sounds.h"
@@ -54,11 +55,21 @@ void PageData::Describe(Fields<PageData>& fields) {
     fields.Add("Content", &PageData::Content).Required();
 }
 
-void PageSetup::Describe(Fields<PageSetup>& /*fields*/) {}
+void PageSetup::Describe(Fields<PageSetup>& fields) {
+    fields.Action("OpenScene", &PageSetup::OpenScene);
+}
 
-void DownloadsController::Describe(Fields<DownloadsController>& /*fields*/) {}
+void PageSetup::OpenScene(std::string sceneName) {
+    if (_settings) _settings->ResetOrientation();
+    CoreUtils::SceneTransition::_instance().OpenScene(std::move(sceneName));
+}
+
+void DownloadsController::Describe(Fields<DownloadsController>& fields) {
+    PageSetup::Describe(fields.As<PageSetup>());
+}
 
 void SettingsController::Describe(Fields<SettingsController>& fields) {
+    PageSetup::Describe(fields.As<PageSetup>());
     fields.Add("_musicLabel", &SettingsController::_musicLabel);
     fields.Add("_musicSwitcher", &SettingsController::_musicSwitcher);
     fields.Add("_sfxLabel", &SettingsController::_sfxLabel);

@@ -30,6 +30,9 @@ class PageSetup : public engine::Component {
 public:
     static void Describe(engine::Fields<PageSetup>& fields);
     virtual void SetUpPage(std::shared_ptr<ForParentsSettings> settings) { _settings = std::move(settings); }
+    /// Leaves the area for another scene meant for grown-ups, behind the gate already passed: the orientation is
+    /// restored as when going back, then the scene comes in through the transition.
+    void OpenScene(std::string sceneName);
 
 protected:
     std::shared_ptr<ForParentsSettings> _settings;
