@@ -2,7 +2,10 @@
 
 #include "drive/Driver.h"
 #include "engine/storage/Prefs.h"
+#include "maker-server/MakerServer.h"
+#include "parents/MoreApps/ShelfCanvasController.h"
 #include "shell/MainMenu/MainMenuStateSwitcher.h"
+#include "support/Shots.h"
 
 using namespace engine;
 using Quillo::MainMenu::UI::MainMenuState;
@@ -121,4 +124,47 @@ TEST(Island, AFinishedGamesStandTurnsToGoldWhereEveryOtherStaysGrass) {
         }
     }
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(Island, TheShelfClosesBackToThePlaceItWasOpenedFrom) {
+    maker::MakerServer server{maker::MakerServer::DefaultSite()};
+    for (const bool fromIsland : {false, true}) {
+        SCOPED_TRACE(fromIsland ? "from the island" : "from the start screen");
+        drive::Options options = Screen(1024, 768);
+        options.engine.config.servers.shelf = server.Url();
+        drive::Driver app(options);
+        const auto buttonResting = [] {
+            const auto& shelf = Orvel::MoreApps::ShelfCanvasController::instance();
+            return shelf && shelf->badgeShown && shelf->shelfButtonRectTransform->anchoredPosition() == Vec2(0);
+        };
+        ASSERT_TRUE(app.WaitUntil(buttonResting, 30)) << "the shelf button never came";
+        const Bitmap start = app.Shot();
+        if (fromIsland) {
+            app.Tap(app.Find("/Start/Canvas/Play").rect.center());
+            app.Wait(1.5);
+            app.Drag({800, 400}, {300, 400}, 0.3);  // somewhere along it, not where it first opens
+            app.Wait(2);
+        }
+        const Bitmap left = app.Shot();
+        if (fromIsland) ASSERT_GT(ShareChanged(left, start), 0.5) << "the island looks unlike the start screen";
+
+        app.Tap(app.Find("/Screen/ShelfButton/Button").rect.center());
+        ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "ShelfScene"; }, 5));
+        app.Wait(1.5);
+        // The shelf's own close button, on whichever of its canvases this screen shows.
+        const std::vector<drive::SeenObject> buttons = app.Objects("Button");
+        const auto close = std::ranges::find_if(buttons, [](const drive::SeenObject& button) {
+            return button.path.starts_with("/Canvas_") && button.path.ends_with("/Close");
+        });
+        ASSERT_TRUE(close != buttons.end());
+        app.Tap(close->rect.center());
+        ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 5));
+        app.Wait(2);
+        EXPECT_EQ(MainMenuStateSwitcher::Instance()->CurrentState(),
+                  fromIsland ? MainMenuState::FocusedOnIsland : MainMenuState::FocusedOnStartScreen);
+        // The screen shows the place the child left, as it was; only the moving things have moved.
+        EXPECT_LT(ShareChanged(app.Shot(), left), 0.15);
+        EXPECT_FALSE(Prefs::Get().Has("LoadedShelf"));
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "support/Shots.h"
 
 using namespace engine;
 
@@ -25,28 +26,6 @@ size_t Count(const drive::Driver& app, const std::string& component) {
 
 float Top(const drive::Driver& app, const std::string& path) {
     return app.Find(path).rect.min.y;
-}
-
-/// The share of the pixels of `area` (as far as it is on screen) that differ plainly between two shots.
-double ShareChanged(const Bitmap& one, const Bitmap& other, const Rect& area) {
-    const int left = std::max(0, static_cast<int>(area.min.x)),
-              right = std::min(one.width, static_cast<int>(area.max.x));
-    const int top = std::max(0, static_cast<int>(area.min.y)),
-              bottom = std::min(one.height, static_cast<int>(area.max.y));
-    if (left >= right || top >= bottom) return 0;
-    size_t changed = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const uint32_t a = one.pixels[y * one.width + x], b = other.pixels[y * other.width + x];
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 40) {
-                    ++changed;
-                    break;
-                }
-            }
-        }
-    }
-    return static_cast<double>(changed) / ((right - left) * (bottom - top));
 }
 
 }  // namespace
