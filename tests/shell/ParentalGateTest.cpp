@@ -261,6 +261,39 @@ TEST(ParentalGateTest, TheCanvasIsScaledForTheShapeOfTheScreen) {
     }
 }
 
+// A grown-up must see the whole sum, every key and the close cross, however the screen is held.
+TEST(ParentalGateTest, ThePanelLiesWhollyOnEveryShapeOfScreen) {
+    constexpr std::uint32_t kCard = 0xfff6e3;
+    for (const auto& [width, height] :
+         {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}, {1024, 768}, {1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        GateRoad road(width, height);
+        road.Ask();
+        const engine::Bitmap shot = road.app.Shot();
+        const engine::Rect screen{{0, 0}, {float(width), float(height)}};
+        auto expectOnScreen = [&](const std::string& part) {
+            const engine::Rect rect = road.app.Find(std::string(kGate) + "/Panel/" + part).rect;
+            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << part << " is cut off";
+        };
+        for (const char* part : {"Card", "Close", "Problem/LeftTens", "Problem/SecondAnswer", "Keys/1", "Keys/0"}) {
+            expectOnScreen(part);
+        }
+        // The card never reaches the screen's edges, and the close cross is drawn over its corner.
+        int cut = 0;
+        for (int y = 0; y < height; y += 4) {
+            cut += shot::Rgb(shot, {0, float(y)}) == kCard || shot::Rgb(shot, {width - 1.f, float(y)}) == kCard;
+        }
+        EXPECT_EQ(cut, 0) << "rows where the card meets an edge";
+        const engine::Rect close = road.app.Find(std::string(kGate) + "/Panel/Close").rect;
+        EXPECT_GT(shot::ShareNot(shot, close, kCard), 0.5f) << "the close cross is not drawn";
+        // And it still answers.
+        road.TypeNumber(road.answer());
+        road.app.Wait(kClosing + 0.5f);
+        EXPECT_EQ(road.caller().passed, 1);
+        EXPECT_THAT(road.app.TakeErrors(), IsEmpty());
+    }
+}
+
 TEST(ParentalGateTitleTest, FallsBackToEnglishAndUsesTheThaiFontForThai) {
     Stage stage;
     auto& localization = engine::Localization::Get();

@@ -129,6 +129,7 @@ void ParentalGateMath::SetUpCanvasScale(Orientation orientation) {
 void ParentalGateMath::Show(engine::Owner owner, std::function<void()> callbackOnSuccess,
                             std::function<void()> callbackOnFail, bool withAnimation) {
     isPopupShown = true;
+    FitPanel();
     mathController->GenerateMathTask([this](bool right) { OnMathCompleted(right); }, _isDifficultProblem);
     // A close while one digit was typed leaves the clear button out; the new problem starts with nothing typed.
     mathController->hasInput = false;
@@ -223,6 +224,27 @@ void ParentalGateMath::ClosePopup(std::function<void()> action, bool withAnimati
             engine::tween::Fade(*canvasGroup, 0, kLayerFadeSeconds);
             isPopupShown = false;
         });
+}
+
+void ParentalGateMath::OnLateFrame(float) {
+    if (isPopupShown && popupTransform->parent() && popupTransform->parent()->rect().size() != fittedTo) FitPanel();
+}
+
+void ParentalGateMath::FitPanel() {
+    engine::Object* canvas = popupTransform->parent();
+    if (!canvas) return;
+    fittedTo = canvas->rect().size();
+    // What the panel covers: its card, and the close button where it stands out over a corner.
+    engine::Rect covered{-popupTransform->size() / 2.f, popupTransform->size() / 2.f};
+    const engine::Object& close = closeButton->object();
+    const engine::Vec2 reach = glm::abs(close.anchoredPosition()) + close.size() / 2.f;
+    covered.max = glm::max(covered.max, reach);
+    covered.min = glm::min(covered.min, -reach);
+    constexpr float kMargin = 24;  // units kept clear at each edge of the screen
+    const engine::Vec2 room = fittedTo - 2 * kMargin;
+    const engine::Vec2 need = covered.size();
+    const float factor = std::min({1.f, room.x / need.x, room.y / need.y});
+    popupTransform->scale = engine::Vec3(factor, factor, 1);
 }
 
 engine::Vec2 ParentalGateMath::HiddenPoint() const {

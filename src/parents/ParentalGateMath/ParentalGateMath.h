@@ -53,7 +53,10 @@ private:
     void Check() const override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateFrame(float) override;
 
+    /// Scales the panel down, never up, until it lies wholly on its canvas, close button included.
+    void FitPanel();
     void SetTouch(bool enabled);
     void OnNumber(int digit);
     void OnMathCompleted(bool right);
@@ -71,6 +74,7 @@ private:
     engine::Owner callbackOwner;  // who asked for the last show
     bool hasCallbackOwner = false;
     bool isRegistered = false;
+    engine::Vec2 fittedTo{0};  // the size of the canvas that the panel was last fitted to
 };
 
 }  // namespace ParentalGateMathUtils
