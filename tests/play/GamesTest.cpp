@@ -4,7 +4,12 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
+#include "engine/scene/World.h"
+#include "gameplay/CommonDragAndDropSystem/CommonDraggableElement.h"
+#include "gameplay/GameSystems/DragSystem/DraggableElement.h"
+#include "gameplay/GameSystems/DragSystem/DropArea.h"
 #include "play/HintPlayer.h"
 
 namespace {
@@ -170,6 +175,118 @@ TEST(StepChainGames, TheHintComesBackAfterEightIdleSeconds) {
         EXPECT_NEAR(app.time() - first, 8, 0.2);
         EXPECT_THAT(app.TakeErrors(), IsEmpty());
     }
+}
+
+/// The smallest of the seen objects with this component whose rectangle holds the point, among those `usable`.
+const drive::SeenObject* SmallestAt(const std::vector<drive::SeenObject>& seen, engine::Vec2 point,
+                                    const std::string& component,
+                                    const std::function<bool(const engine::Object&)>& usable) {
+    const drive::SeenObject* chosen = nullptr;
+    for (const drive::SeenObject& each : seen) {
+        if (std::ranges::count(each.components, component) == 0 || !each.rect.Contains(point)) continue;
+        const engine::Object* object = engine::World::Get().Find(each.path);
+        if (!object || !usable(*object)) continue;
+        const auto area = [](const engine::Rect& rect) { return rect.size().x * rect.size().y; };
+        if (!chosen || area(each.rect) < area(chosen->rect)) chosen = &each;
+    }
+    return chosen;
+}
+
+/// Where a child could answer wrongly what the hint shows at `point`: for a thing to carry, the shown places that its
+/// game's judge does not let it take; for a thing to tap, the other things like it (with the same components).
+std::vector<std::string> WrongAnswers(const drive::Driver& app, const std::vector<drive::SeenObject>& seen,
+                                      engine::Vec2 point, bool drag, Screen screen) {
+    const engine::Rect glass{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    std::vector<std::string> wrong;
+    const auto add = [&](const drive::SeenObject& place) {
+        if (glass.Contains(place.rect.center())) wrong.push_back(place.path);
+    };
+    if (!drag) {
+        std::optional<engine::Rect> thing = ThingAt(seen, point, screen);
+        const auto tapped = std::ranges::find_if(seen, [&](const auto& each) { return thing && each.rect == *thing; });
+        if (tapped == seen.end()) return wrong;
+        for (const drive::SeenObject& each : seen) {
+            if (each.components == tapped->components && each.path != tapped->path && !each.rect.Contains(point))
+                add(each);
+        }
+        return wrong;
+    }
+    using engine::World;
+    const auto waiting = [](const engine::Object& object) {
+        const auto& thing = object.Require<Quillo::DragAndDropSystem::DraggableElement>();
+        return thing.IsSpawned() && !thing.IsHandled() && thing.enabled();
+    };
+    const auto free = [](const engine::Object& object) {
+        return !object.Require<CommonDragAndDropSystem::CommonDraggableElement>().IsInstalled();
+    };
+    if (const auto* carried = SmallestAt(seen, point, "DraggableElement", waiting)) {
+        const auto& thing = World::Get().Find(carried->path)->Require<Quillo::DragAndDropSystem::DraggableElement>();
+        for (const drive::SeenObject& place : app.Objects("DropArea")) {
+            const auto& takes =
+                World::Get().Find(place.path)->Require<Quillo::DragAndDropSystem::DropArea>().availableItemsForDrop;
+            if (std::ranges::count(takes, &thing, &engine::Ref<Quillo::DragAndDropSystem::DraggableElement>::get) == 0)
+                add(place);
+        }
+    } else if (const auto* held = SmallestAt(seen, point, "CommonDraggableElement", free)) {
+        using CommonDragAndDropSystem::CommonDraggableElement;
+        const auto& thing = World::Get().Find(held->path)->Require<CommonDraggableElement>();
+        std::set<const engine::Object*> others;
+        for (const CommonDraggableElement* each : World::Get().FindAll<CommonDraggableElement>()) {
+            for (const auto& slot : each->slotObjects) {
+                if (slot && std::ranges::count(thing.slotObjects, slot) == 0) others.insert(slot.get());
+            }
+        }
+        for (const engine::Object* slot : others) {
+            if (slot->active()) add(app.Find(slot->Path()));
+        }
+    }
+    return wrong;
+}
+
+// A wrong answer is always heard: the hint's thing given to a place that does not take it, or another thing like
+// the one it shows tapped, starts a clip as the finger lifts.
+TEST_P(EveryGame, AWrongAnswerIsHeard) {
+    const Game& game = GetParam();
+    // Games whose wrong answers this player does not yet know how to give: a stranger carried to the one place (11,
+    // 13, 15), a picture taken from a shelf to a place with no area of its own (22, 30), a tap on a card or a toy
+    // that is not the hinted one's kind (4, 24, 29). Their own tests give them.
+    static const std::set<std::string> kNotYet = {"Game4",  "Game11", "Game13", "Game15",
+                                                  "Game22", "Game24", "Game29", "Game30"};
+    if (kNotYet.contains(game.scene)) GTEST_SKIP() << "no wrong answer known to give";
+    const Screen screen{1920, 1080};
+    drive::Driver app = Open(game, screen);
+    int tried = 0;
+    std::vector<std::string> silent;
+    const auto watch = [&](const std::vector<engine::Vec2>& stroke, const std::vector<drive::SeenObject>& seen) {
+        if (tried > 0) return;
+        const bool drag = stroke.size() > 1;
+        for (const std::string& place : WrongAnswers(app, seen, stroke.front(), drag, screen)) {
+            ++tried;
+            app.Wait(1);
+            const engine::Vec2 to = app.Find(place).rect.center();  // where it is now, if it moves
+            // What is heard from the moment the answer is given: the drop, or the press of the tap.
+            if (drag) {
+                app.Down(0, stroke.front());
+                for (int step = 1; step <= 20; ++step) app.Move(0, glm::mix(stroke.front(), to, step / 20.f));
+                app.Wait(0.3);
+                app.TakeSounds();
+            } else {
+                app.TakeSounds();
+                app.Down(0, to);
+            }
+            app.Up(0);
+            app.Wait(0.6);
+            if (app.TakeSounds().empty()) {
+                silent.push_back(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", drag ? "a drop" : "a tap",
+                                             stroke.front().x, stroke.front().y, to.x, to.y));
+            }
+            app.Wait(1.5);
+        }
+    };
+    EXPECT_TRUE(play::PlayByHints(app, game.seconds, watch));
+    EXPECT_GT(tried, 0) << "no wrong answer found to give";
+    EXPECT_THAT(silent, IsEmpty());
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(kGames),
