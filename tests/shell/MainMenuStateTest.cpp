@@ -185,3 +185,39 @@ TEST(MainMenuState, AGameOpensFromTheIslandOnlyAndOnlyOnceEvenWithoutATapAnimati
     menu.stage->Wait(1.5f);
     EXPECT_EQ(World::Get().activeScene(), "Game16");
 }
+
+TEST(MainMenuState, AnIconWithoutItsGameLeavesTheIslandScrollingAndTheMenuAtHand) {
+    Menu menu(1920, 1080, [] {}, R"(
+- name: Island
+  at: [0, -10]
+  Canvas: {mode: World}
+  GraphicRaycaster: {}
+  size: [1000, 1000]
+  scale: 0.01
+  children:
+    - {use: templates/island-icon, with: {game: NoSuchGame, picture: island/game1}}
+)");
+    menu.switcher().SwitchState();
+    menu.stage->Wait(0.8f);
+    ASSERT_EQ(menu.switcher().CurrentState(), MainMenuState::FocusedOnIsland);
+    Input& input = Input::Get();
+    const auto& camera = menu.stage->Get<Camera>("Camera");
+    input.FingerDown(1, camera.WorldToScreen({0, -10}));
+    menu.stage->Frames(1);
+    input.FingerUp(1);
+    menu.stage->Frames(1);
+    ASSERT_TRUE(Quillo::MainMenuGameButton::s_isLaunched()) << "the tap reached the icon";
+    menu.stage->Wait(1.5f);
+    EXPECT_EQ(World::Get().activeScene(), "Test");
+    EXPECT_FALSE(menu.switcher().isLoadingGame());
+
+    // The island still scrolls under a drag, and no launch is under way.
+    const float before = menu.camera().x;
+    input.FingerDown(1, {1400, 500});
+    menu.stage->Frames(1);
+    input.FingerMove(1, {1200, 500});
+    menu.stage->Frames(1);
+    EXPECT_NEAR(menu.camera().x, before + 2, 1e-3);
+    input.FingerUp(1);
+    EXPECT_FALSE(Quillo::MainMenuGameButton::s_isLaunched());
+}

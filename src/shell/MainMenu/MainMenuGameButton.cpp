@@ -118,7 +118,10 @@ Routine MainMenuGameButton::StartGameDelay() {
         // A game still to come: the icon has had its say, and the child stays on the island.
         LogWarning("There is no game " + gameSceneName + " yet");
         *launched = false;
-        if (_mainMenuStateSwitcher) _mainMenuStateSwitcher->BlockTouch(false);
+        if (_mainMenuStateSwitcher) {
+            _mainMenuStateSwitcher->BlockTouch(false);
+            _mainMenuStateSwitcher->ReleaseScroll();
+        }
         co_return;
     }
     Start(CoreUtils::SceneTransition::_instance().LoadSceneAsyncWithTransition(gameSceneName, 1,

@@ -36,6 +36,8 @@ public:
     void FocusAnimationCompleteHandler(MainMenuState newState);
     void FocusOnObjectBeforeLaunch(const engine::Object& objectToFocus);
     void BlockTouch(bool isLoadingGame);
+    /// Lets the island scroll again after a launch that found no game to open.
+    void ReleaseScroll() { scrollBlocked = false; }
     void OpenMoreApps();
     void ChangeSceneWithTransition(const std::string& sceneName);
     void PlaySound(const std::shared_ptr<engine::Clip>& audioClip);
