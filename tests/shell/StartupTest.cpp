@@ -9,6 +9,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
+#include "parents/MoreApps/ShelfData.h"
 #include "shell/MainMenu/MainMenuStateSwitcher.h"
 #include "shell/Notification/NotificationController.h"
 #include "shell/Startup/InitialSettings.h"
@@ -46,8 +47,8 @@ TEST(StartupTest, TheIntroPlaysWithItsSoundsAndLeadsToTheMenuWithTheServicesMade
     ASSERT_TRUE(app.WaitUntil([&] { return app.scene() == "MainMenu"; }, 3));
     app.Wait(1);
     EXPECT_THAT(app.TakeSounds(), testing::IsSupersetOf({"scene_transition", "music/MainMenu"}));
-    for (const char* service : {"[Scene Transition Controller]", "[Notification Controller]", "[Rate Us Controller]",
-                                "[Parental Gate]", "[BackgroundMusicController]"}) {
+    for (const char* service : {"[Scene Transition Controller]", "[Shelf Data Controller]", "[Notification Controller]",
+                                "[Rate Us Controller]", "[Parental Gate]", "[BackgroundMusicController]"}) {
         EXPECT_EQ(RootsNamed(service), 1) << service;
     }
     // The link asked for the island: the menu opens there and takes the wish as done.
@@ -74,6 +75,9 @@ TEST(StartupTest, AStartedAgainFirstSceneMakesOnlyTheReviewPromptAndTheMusicStat
     stage.Open(StartupScene());
     stage.Frames(2);
     EXPECT_EQ(RootsNamed("[Scene Transition Controller]"), 1);
+    ASSERT_EQ(RootsNamed("[Shelf Data Controller]"), 1);
+    EXPECT_EQ(&Orvel::MoreApps::ShelfData::_instance->get()->object(),
+              engine::World::Get().Find("[Shelf Data Controller]"));
     EXPECT_EQ(RootsNamed("[Notification Controller]"), 1);
     EXPECT_EQ(RootsNamed("[Background Music Controller]"), 1) << "the first one ended with its scene";
     EXPECT_EQ(RootsNamed("[Rate Us Controller]"), 2) << "the first one stays across scenes";

@@ -14,6 +14,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "parents/MoreApps/ShelfData.h"
 #include "shell/Notification/NotificationController.h"
 #include "shell/RateUs/RateUs.h"
 
@@ -28,6 +29,7 @@ using SoundManager::Audio::AudioManager;
 using SoundManager::Audio::BackgroundMusic;
 
 constexpr const char* kTransitionObject = "[Scene Transition Controller]";
+constexpr const char* kShelfObject = "[Shelf Data Controller]";
 constexpr const char* kNotificationObject = "[Notification Controller]";
 constexpr const char* kMusicObject = "[Background Music Controller]";
 constexpr const char* kReviewObject = "[Rate Us Controller]";
@@ -168,7 +170,7 @@ void InitialSettings::CreateSceneTransition() {
 }
 
 void InitialSettings::CreateShelfData() {
-    // The cross-promotion catalogue joins here, as "[Shelf Data Controller]", once the app has one.
+    if (!Exists(kShelfObject)) engine::Object::Create(kShelfObject).Add<Orvel::MoreApps::ShelfData>();
 }
 
 void InitialSettings::CreateLocalNotification() {
