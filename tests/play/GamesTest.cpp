@@ -129,32 +129,33 @@ std::optional<engine::Rect> ThingAt(const std::vector<drive::SeenObject>& seen, 
 
 // A child follows the hand: wherever it presses, drags or lifts, the thing under the finger lies wholly on the
 // screen and clear of the back button, from the squarest screen to the longest.
-TEST_P(EveryGame, EveryPointItsHintShowsIsOnScreenAndClearOfTheBackButton) {
-    const Game& game = GetParam();
-    for (const Screen screen : {Screen{1280, 1024}, Screen{1024, 768}, Screen{1920, 1080}, Screen{2520, 1080}}) {
-        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-        drive::Driver app = Open(game, screen);
-        const engine::Rect glass{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
-        std::vector<std::string> faults;
-        const auto watch = [&](const std::vector<engine::Vec2>& stroke, const std::vector<drive::SeenObject>& seen) {
-            const auto back = std::ranges::find_if(seen, play::IsBackButton);
-            const std::optional<engine::Rect> thing = ThingAt(seen, stroke.front(), screen);
-            const engine::Vec2 half = thing ? thing->size() / 2.f : engine::Vec2(0);
-            for (const engine::Vec2 point : stroke) {
-                const engine::Rect under{point - half, point + half};
-                const bool onGlass = glass.Contains(under.min) && glass.Contains(under.max);
-                const bool onBack = back != seen.end() && under.Overlaps(back->rect);
-                if (!onGlass || onBack) {
-                    faults.push_back(fmt::format("at {:.0f} s, ({:.0f}, {:.0f}) with a thing {:.0f}x{:.0f}{}",
-                                                 app.time(), point.x, point.y, 2 * half.x, 2 * half.y,
-                                                 onBack ? " on the back button" : " off the screen"));
-                }
+/// One game at one of the shapes from 5:4 to 21:9, each a test of its own so that the slowest games stay within a
+/// test's time under the sanitizers.
+class EveryGameAtEveryShape : public testing::TestWithParam<std::tuple<Game, Screen>> {};
+
+TEST_P(EveryGameAtEveryShape, EveryPointItsHintShowsIsOnScreenAndClearOfTheBackButton) {
+    const auto& [game, screen] = GetParam();
+    drive::Driver app = Open(game, screen);
+    const engine::Rect glass{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    std::vector<std::string> faults;
+    const auto watch = [&](const std::vector<engine::Vec2>& stroke, const std::vector<drive::SeenObject>& seen) {
+        const auto back = std::ranges::find_if(seen, play::IsBackButton);
+        const std::optional<engine::Rect> thing = ThingAt(seen, stroke.front(), screen);
+        const engine::Vec2 half = thing ? thing->size() / 2.f : engine::Vec2(0);
+        for (const engine::Vec2 point : stroke) {
+            const engine::Rect under{point - half, point + half};
+            const bool onGlass = glass.Contains(under.min) && glass.Contains(under.max);
+            const bool onBack = back != seen.end() && under.Overlaps(back->rect);
+            if (!onGlass || onBack) {
+                faults.push_back(fmt::format("at {:.0f} s, ({:.0f}, {:.0f}) with a thing {:.0f}x{:.0f}{}", app.time(),
+                                             point.x, point.y, 2 * half.x, 2 * half.y,
+                                             onBack ? " on the back button" : " off the screen"));
             }
-        };
-        EXPECT_TRUE(play::PlayByHints(app, game.seconds, watch));
-        EXPECT_THAT(faults, IsEmpty());
-        EXPECT_THAT(app.TakeErrors(), IsEmpty());
-    }
+        }
+    };
+    EXPECT_TRUE(play::PlayByHints(app, game.seconds, watch));
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
 // The games assembled in their scenes show their hint after eight idle seconds and again every eight, as the
@@ -291,5 +292,14 @@ TEST_P(EveryGame, AWrongAnswerIsHeard) {
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<Game>& info) { return std::string(info.param.scene); });
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameAtEveryShape,
+                         testing::Combine(testing::ValuesIn(kGames),
+                                          testing::Values(Screen{1280, 1024}, Screen{1024, 768}, Screen{1920, 1080},
+                                                          Screen{2520, 1080})),
+                         [](const testing::TestParamInfo<std::tuple<Game, Screen>>& info) {
+                             const Screen& screen = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param).scene, screen.width, screen.height);
+                         });
 
 }  // namespace
