@@ -65,20 +65,6 @@ drive::Driver Open(const Game& game, Screen screen, uint32_t seed = 1) {
 
 class EveryGame : public testing::TestWithParam<Game> {};
 
-TEST_P(EveryGame, FinishesByFollowingItsHint) {
-    const Game& game = GetParam();
-    for (const Screen screen : game.screens) {
-        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-        drive::Driver app = Open(game, screen);
-        ASSERT_EQ(app.scene(), game.scene);
-        EXPECT_FALSE(play::GameHasEnded(app));
-        const double start = app.time();
-        EXPECT_TRUE(play::PlayByHints(app, game.seconds));
-        if (kLeastSeconds.contains(game.scene)) EXPECT_GE(app.time() - start, kLeastSeconds.at(game.scene));
-        EXPECT_THAT(app.TakeErrors(), IsEmpty());
-    }
-}
-
 TEST_P(EveryGame, FinishesByItsHintAfterAMinuteOfMashing) {
     const Game& game = GetParam();
     for (const uint32_t seed : {1u, 2u}) {
@@ -127,15 +113,18 @@ std::optional<engine::Rect> ThingAt(const std::vector<drive::SeenObject>& seen, 
     return touched ? touched : shown;
 }
 
-// A child follows the hand: wherever it presses, drags or lifts, the thing under the finger lies wholly on the
-// screen and clear of the back button, from the squarest screen to the longest.
 /// One game at one of the shapes from 5:4 to 21:9, each a test of its own so that the slowest games stay within a
 /// test's time under the sanitizers.
 class EveryGameAtEveryShape : public testing::TestWithParam<std::tuple<Game, Screen>> {};
 
-TEST_P(EveryGameAtEveryShape, EveryPointItsHintShowsIsOnScreenAndClearOfTheBackButton) {
+// A child follows the hand, and so does this player: the game ends, and wherever the hand presses, drags or lifts,
+// the thing under the finger lies wholly on the screen and clear of the back button.
+TEST_P(EveryGameAtEveryShape, FinishesByFollowingItsHintWhichPointsOnlyOnScreenAndClearOfTheBackButton) {
     const auto& [game, screen] = GetParam();
     drive::Driver app = Open(game, screen);
+    ASSERT_EQ(app.scene(), game.scene);
+    EXPECT_FALSE(play::GameHasEnded(app));
+    const double start = app.time();
     const engine::Rect glass{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
     std::vector<std::string> faults;
     const auto watch = [&](const std::vector<engine::Vec2>& stroke, const std::vector<drive::SeenObject>& seen) {
@@ -154,6 +143,7 @@ TEST_P(EveryGameAtEveryShape, EveryPointItsHintShowsIsOnScreenAndClearOfTheBackB
         }
     };
     EXPECT_TRUE(play::PlayByHints(app, game.seconds, watch));
+    if (kLeastSeconds.contains(game.scene)) EXPECT_GE(app.time() - start, kLeastSeconds.at(game.scene));
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
@@ -295,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(kGames),
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryGameAtEveryShape,
                          testing::Combine(testing::ValuesIn(kGames),
-                                          testing::Values(Screen{1280, 1024}, Screen{1024, 768}, Screen{1920, 1080},
+                                          testing::Values(Screen{1280, 1024}, Screen{1024, 768}, Screen{2048, 1536},
+                                                          Screen{1280, 800}, Screen{1920, 1080}, Screen{2400, 1080},
                                                           Screen{2520, 1080})),
                          [](const testing::TestParamInfo<std::tuple<Game, Screen>>& info) {
                              const Screen& screen = std::get<1>(info.param);
