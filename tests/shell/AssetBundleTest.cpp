@@ -197,3 +197,53 @@ TEST_F(AssetBundleTest, ClearingTheCacheKeepsTheSettingsAndFollowsNoLink) {
     EXPECT_EQ(Prefs::Get().GetInt("kept"), 1);
     fs::remove_all(outside);
 }
+
+TEST_F(AssetBundleTest, TheOlderVariantBuildsItsOwnAddressAndChecksAndKeepsASecondSlot) {
+    using CoreUtils::AssetBundleController;
+    const auto start = [&](const char* component) {
+        stage.reset();
+        EngineOptions options;
+        options.dataFolder = folder;
+        options.config.servers.content = server.Url();
+        stage = std::make_unique<Stage>(std::string("[{name: Bundles, ") + component + ": {}}]", options);
+        Settle();
+    };
+    const auto download = [&](const std::string& name, bool loadStart) {
+        outcome.clear();
+        stage->Find("Bundles").components().front()->Start(AssetBundleController::DownloadBundle(
+            name, [](float) {}, [this](const Bundle&, bool cached) { outcome = cached ? "cached" : "loaded"; },
+            [this] { outcome = "failed"; }, loadStart));
+        for (int frame = 0; frame < 3000 && outcome.empty(); ++frame) Settle(1);
+        return outcome;
+    };
+
+    // Its own first run builds its own address from the base and fetches the checksums; the manager's stays unmade.
+    start("AssetBundleController");
+    EXPECT_EQ(AssetBundleController::url(), server.Url() + kBuildFolder);
+    EXPECT_TRUE(AssetBundleManager::url().empty());
+    EXPECT_THAT(Paths(), testing::ElementsAre(std::string(kBuildFolder) + "checksum.json"));
+    EXPECT_TRUE(files::Exists(AssetBundleManager::ChecksumPath()));
+
+    // A load that does not start goes to the second slot and is reused from there.
+    EXPECT_EQ(download("orvel", false), "loaded");
+    EXPECT_THAT(Paths(), testing::ElementsAre(std::string(kBuildFolder) + "orvel.bundle"));
+    EXPECT_FALSE(AssetBundleController::activeAssetBundle());
+    ASSERT_TRUE(AssetBundleController::assetBundleTemp());
+    EXPECT_EQ(download("orvel", false), "cached");
+    EXPECT_EQ(download("orvel", true), "cached");
+    EXPECT_TRUE(Paths().empty());
+
+    // A changed checksum clears its bundle whatever the name says; the manager only clears names with "bundle".
+    const std::string checksums = std::string(kBuildFolder) + "checksum.json";
+    const auto list = [](int crc) { return R"([{"name": "orvel.packed", "crc": ")" + std::to_string(crc) + R"("}])"; };
+    int crc = 0;
+    for (const char* component : {"AssetBundleManager", "AssetBundleController"}) {
+        SCOPED_TRACE(component);
+        server.SetReply(checksums, list(crc));
+        start(component);
+        ASSERT_TRUE(AssetBundleManager::IsBundleDownloaded("orvel"));
+        server.SetReply(checksums, list(++crc));
+        start(component);
+        EXPECT_EQ(AssetBundleController::IsBundleDownloaded("orvel"), component == std::string("AssetBundleManager"));
+    }
+}

@@ -145,28 +145,12 @@ Routine Download(Slots& slots, std::string name, AssetBundleManager::Progress pr
     loaded(*slot, cached);
 }
 
-}  // namespace
+void CompareChecksums(Slots& slots, const std::string& body, bool onlyBundles);
+Routine CheckChecksums(Slots& slots, bool onlyBundles);
 
-void AssetBundleManager::Describe(Fields<AssetBundleManager>& fields) {
-    fields.Add("testBuildNumber", &AssetBundleManager::testBuildNumber);
-    fields.Add("testPlatform", &AssetBundleManager::testPlatform);
-}
-
-std::string& AssetBundleManager::url() {
-    return manager->url;
-}
-const std::optional<Bundle>& AssetBundleManager::activeAssetBundle() {
-    return manager->active;
-}
-BundleCache& AssetBundleManager::Cache() {
-    return CacheOf(*manager);
-}
-std::string AssetBundleManager::ChecksumPath() {
-    return DataFolder::Get().Path(kChecksums);
-}
-
-void AssetBundleManager::OnStart() {
-    Slots& slots = *manager;
+/// Both managers' first run: the address for this build, made once a run from the base, then the checksum check.
+void FirstRun(Component& self, Slots& slots, const std::string& testPlatform, const std::string& testBuildNumber,
+              bool onlyBundles) {
     if (!slots.extended) {
         slots.extended = true;
         const Config& config = Config::Get();
@@ -178,12 +162,12 @@ void AssetBundleManager::OnStart() {
         }
         Log("URL CDN: " + slots.url);
     }
-    Cache();
-    if (!slots.url.empty()) Start(CheckForChanges());
+    CacheOf(slots);
+    if (!slots.url.empty()) self.Start(CheckChecksums(slots, onlyBundles));
 }
 
-Routine AssetBundleManager::CheckForChanges() {
-    const std::string address = url() + kChecksums;
+Routine CheckChecksums(Slots& slots, bool onlyBundles) {
+    const std::string address = slots.url + kChecksums;
     Log("url: " + address);
     if (!InternetManager::IsInternetWorking()) {
         Log("Internet not working");
@@ -194,43 +178,32 @@ Routine AssetBundleManager::CheckForChanges() {
         LogError(": Error: " + response.error);
         co_return;
     }
-    OnRequestCompleted(response.body);
+    CompareChecksums(slots, response.body, onlyBundles);
 }
 
-std::optional<std::vector<AssetBundleManager::Data>> AssetBundleManager::ParseChecksums(const std::string& text) {
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array()) return std::nullopt;
-    std::vector<Data> entries;
-    for (const auto& element : list) {
-        if (!element.is_object() || !element.contains("name") || !element["name"].is_string() ||
-            !element.contains("crc") || !element["crc"].is_string()) {
-            return std::nullopt;
-        }
-        entries.emplace_back(element["name"].get<std::string>(), element["crc"].get<std::string>());
-    }
-    return entries;
-}
-
-void AssetBundleManager::OnRequestCompleted(const std::string& body) {
+/// Clears the cached copy of each bundle whose checksum changed, then keeps the new list. The manager looks only at
+/// names that hold "bundle"; the older variant at every name.
+void CompareChecksums(Slots& slots, const std::string& body, bool onlyBundles) {
     if (body.empty()) return;
     Log(body);
+    using Data = AssetBundleManager::Data;
     // Only a list that reads replaces the stored one, and only once the bundles it changes are cleared.
-    const std::optional<std::vector<Data>> fresh = ParseChecksums(body);
+    const std::optional<std::vector<Data>> fresh = AssetBundleManager::ParseChecksums(body);
     if (!fresh) {
         LogError("The bundles' checksum list is not a list of names and checksums; the stored one stays");
         return;
     }
-    const std::string path = ChecksumPath();
+    const std::string path = AssetBundleManager::ChecksumPath();
     if (const std::optional<std::string> stored = files::Read(path)) {
-        for (const Data& old : ParseChecksums(*stored).value_or(std::vector<Data>{})) {
+        for (const Data& old : AssetBundleManager::ParseChecksums(*stored).value_or(std::vector<Data>{})) {
             const auto found =
                 std::find_if(fresh->begin(), fresh->end(), [&](const Data& entry) { return entry.name == old.name; });
-            if (found == fresh->end() || found->name.find("bundle") == std::string::npos) continue;
+            if (found == fresh->end() || (onlyBundles && found->name.find("bundle") == std::string::npos)) continue;
             if (found->crc == old.crc) continue;
             const std::string name =
                 found->name.substr(0, found->name.size() - std::min<size_t>(7, found->name.size()));
             Log("deleting bundle: " + name);
-            if (files::IsSafeName(name + kEntrySuffix)) Cache().ClearCachedVersions(name + kEntrySuffix);
+            if (files::IsSafeName(name + kEntrySuffix)) CacheOf(slots).ClearCachedVersions(name + kEntrySuffix);
         }
     }
     try {
@@ -240,14 +213,10 @@ void AssetBundleManager::OnRequestCompleted(const std::string& body) {
     }
 }
 
-Routine AssetBundleManager::DownloadBundle(std::string name, Progress progress, Loaded loaded, Failed failed) {
-    return Download(*manager, std::move(name), std::move(progress), std::move(loaded), std::move(failed), true);
-}
-
-Routine AssetBundleManager::LoadAssetBundle(std::string name, std::function<void(const Bundle&)> loaded,
-                                            Failed failed) {
+/// Both managers' load from the app's own files.
+Routine LoadBuiltIn(Slots& slots, std::string name, std::function<void(const Bundle&)> loaded,
+                    AssetBundleManager::Failed failed) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    Slots& slots = *manager;
     if (slots.active && slots.active->name() == name) {
         loaded(*slots.active);
         co_return;
@@ -274,6 +243,61 @@ Routine AssetBundleManager::LoadAssetBundle(std::string name, std::function<void
     loaded(*slots.active);
 }
 
+}  // namespace
+
+void AssetBundleManager::Describe(Fields<AssetBundleManager>& fields) {
+    fields.Add("testBuildNumber", &AssetBundleManager::testBuildNumber);
+    fields.Add("testPlatform", &AssetBundleManager::testPlatform);
+}
+
+std::string& AssetBundleManager::url() {
+    return manager->url;
+}
+const std::optional<Bundle>& AssetBundleManager::activeAssetBundle() {
+    return manager->active;
+}
+BundleCache& AssetBundleManager::Cache() {
+    return CacheOf(*manager);
+}
+std::string AssetBundleManager::ChecksumPath() {
+    return DataFolder::Get().Path(kChecksums);
+}
+
+void AssetBundleManager::OnStart() {
+    FirstRun(*this, *manager, testPlatform, testBuildNumber, true);
+}
+
+Routine AssetBundleManager::CheckForChanges() {
+    return CheckChecksums(*manager, true);
+}
+
+std::optional<std::vector<AssetBundleManager::Data>> AssetBundleManager::ParseChecksums(const std::string& text) {
+    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array()) return std::nullopt;
+    std::vector<Data> entries;
+    for (const auto& element : list) {
+        if (!element.is_object() || !element.contains("name") || !element["name"].is_string() ||
+            !element.contains("crc") || !element["crc"].is_string()) {
+            return std::nullopt;
+        }
+        entries.emplace_back(element["name"].get<std::string>(), element["crc"].get<std::string>());
+    }
+    return entries;
+}
+
+void AssetBundleManager::OnRequestCompleted(const std::string& body) {
+    CompareChecksums(*manager, body, true);
+}
+
+Routine AssetBundleManager::DownloadBundle(std::string name, Progress progress, Loaded loaded, Failed failed) {
+    return Download(*manager, std::move(name), std::move(progress), std::move(loaded), std::move(failed), true);
+}
+
+Routine AssetBundleManager::LoadAssetBundle(std::string name, std::function<void(const Bundle&)> loaded,
+                                            Failed failed) {
+    return LoadBuiltIn(*manager, std::move(name), std::move(loaded), std::move(failed));
+}
+
 bool AssetBundleManager::IsBundleDownloaded(const std::string& name) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -281,15 +305,36 @@ bool AssetBundleManager::IsBundleDownloaded(const std::string& name) {
            Cache().IsCached(lower + kEntrySuffix, BundleCache::kFixedVersion);
 }
 
+void AssetBundleController::Describe(Fields<AssetBundleController>& fields) {
+    fields.Add("testBuildNumber", &AssetBundleController::testBuildNumber);
+    fields.Add("testPlatform", &AssetBundleController::testPlatform);
+}
+
+void AssetBundleController::OnStart() {
+    FirstRun(*this, *controller, testPlatform, testBuildNumber, false);
+}
+
+Routine AssetBundleController::CheckForChanges() {
+    return CheckChecksums(*controller, false);
+}
+
+void AssetBundleController::OnRequestCompleted(const std::string& body) {
+    CompareChecksums(*controller, body, false);
+}
+
 Routine AssetBundleController::DownloadBundle(std::string name, AssetBundleManager::Progress progress,
                                               AssetBundleManager::Loaded loaded, AssetBundleManager::Failed failed,
                                               bool loadStart) {
-    Slots& slots = *controller;
-    if (!slots.extended) {
-        slots.extended = true;
-        slots.url = manager->url;
-    }
-    return Download(slots, std::move(name), std::move(progress), std::move(loaded), std::move(failed), loadStart);
+    return Download(*controller, std::move(name), std::move(progress), std::move(loaded), std::move(failed), loadStart);
+}
+
+Routine AssetBundleController::LoadAssetBundle(std::string name, std::function<void(const Bundle&)> loaded,
+                                               AssetBundleManager::Failed failed) {
+    return LoadBuiltIn(*controller, std::move(name), std::move(loaded), std::move(failed));
+}
+
+bool AssetBundleController::IsBundleDownloaded(const std::string& name) {
+    return AssetBundleManager::IsBundleDownloaded(name);
 }
 
 const std::optional<Bundle>& AssetBundleController::activeAssetBundle() {

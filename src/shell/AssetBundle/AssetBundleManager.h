@@ -54,17 +54,31 @@ private:
     void OnRequestCompleted(const std::string& body);
 };
 
-/// The older variant, with a second slot that a load can fill without making it the active bundle. Nothing in the
-/// app uses it.
+/// The older variant: its own address and bundles, with a second slot that a load can fill without making it the
+/// active bundle, and a checksum check that looks at every name. Nothing in the app uses it.
 class AssetBundleController : public engine::Component {
 public:
-    static void Describe(engine::Fields<AssetBundleController>&) {}
+    static void Describe(engine::Fields<AssetBundleController>& fields);
+    /// With `loadStart` the bundle becomes the active one; without, it goes to the second slot.
     static engine::Routine DownloadBundle(std::string name, AssetBundleManager::Progress progress,
                                           AssetBundleManager::Loaded loaded, AssetBundleManager::Failed failed,
                                           bool loadStart);
+    static engine::Routine LoadAssetBundle(std::string name, std::function<void(const engine::Bundle&)> loaded,
+                                           AssetBundleManager::Failed failed);
+    /// The cache is the manager's.
+    static bool IsBundleDownloaded(const std::string& name);
     static const std::optional<engine::Bundle>& activeAssetBundle();
     static const std::optional<engine::Bundle>& assetBundleTemp();
+    /// Its own address for this build, made from the same base when it first runs.
     static std::string& url();
+
+    std::string testBuildNumber = "820";
+    std::string testPlatform = "ios";
+
+private:
+    void OnStart() override;
+    engine::Routine CheckForChanges();
+    void OnRequestCompleted(const std::string& body);
 };
 
 /// Names the product's own bundle.
