@@ -183,52 +183,105 @@ const drive::SeenObject* SmallestAt(const std::vector<drive::SeenObject>& seen, 
     return chosen;
 }
 
-/// Where a child could answer wrongly what the hint shows at `point`: for a thing to carry, the shown places that its
-/// game's judge does not let it take; for a thing to tap, the other things like it (with the same components).
-std::vector<std::string> WrongAnswers(const drive::Driver& app, const std::vector<drive::SeenObject>& seen,
-                                      engine::Vec2 point, bool drag, Screen screen) {
+/// One wrong answer: a tap on `to`, or the thing at `from` (the hint's own when empty) carried onto `to`.
+struct Wrong {
+    std::string from, to;
+};
+
+/// Components that only show or take touches; a thing to tap has one of the game's own besides.
+bool OnlyShows(const drive::SeenObject& seen) {
+    static const std::set<std::string> kPlain = {"Sprite",      "Image",          "Skeleton",      "Text",
+                                                 "BoxCollider", "CircleCollider", "LayoutElement", "CanvasGroup"};
+    return std::ranges::all_of(seen.components, [](const std::string& name) { return kPlain.contains(name); });
+}
+
+/// How a child could answer wrongly what the hint shows from `point` to `end`: for a thing to carry, it given to a
+/// shown place that its game's judge does not let it take, or another waiting thing that the place does not take
+/// given to the place the hint shows; for a thing to tap, another thing like it (with the same components) tapped.
+std::vector<Wrong> WrongAnswers(const drive::Driver& app, const std::vector<drive::SeenObject>& seen,
+                                engine::Vec2 point, engine::Vec2 end, bool drag, Screen screen) {
+    using CommonDragAndDropSystem::CommonDraggableElement;
+    using engine::World;
+    using Quillo::DragAndDropSystem::DraggableElement;
+    using Quillo::DragAndDropSystem::DropArea;
     const engine::Rect glass{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
-    std::vector<std::string> wrong;
-    const auto add = [&](const drive::SeenObject& place) {
-        if (glass.Contains(place.rect.center())) wrong.push_back(place.path);
+    std::vector<Wrong> wrong;
+    const auto add = [&](const drive::SeenObject& to, const drive::SeenObject* from = nullptr) {
+        if (glass.Contains(to.rect.center()) && (!from || glass.Contains(from->rect.center())))
+            wrong.push_back({from ? from->path : "", to.path});
     };
+    const auto area = [](const engine::Rect& rect) { return rect.size().x * rect.size().y; };
     if (!drag) {
-        std::optional<engine::Rect> thing = ThingAt(seen, point, screen);
-        const auto tapped = std::ranges::find_if(seen, [&](const auto& each) { return thing && each.rect == *thing; });
-        if (tapped == seen.end()) return wrong;
+        const drive::SeenObject* tapped = nullptr;
+        for (const drive::SeenObject& each : seen) {
+            if (OnlyShows(each) || each.path.starts_with("/[") || play::IsBackButton(each) ||
+                !each.rect.Contains(point) || area(each.rect) <= 0)
+                continue;
+            if (!tapped || area(each.rect) < area(tapped->rect)) tapped = &each;
+        }
+        if (!tapped) return wrong;
         for (const drive::SeenObject& each : seen) {
             if (each.components == tapped->components && each.path != tapped->path && !each.rect.Contains(point))
                 add(each);
         }
         return wrong;
     }
-    using engine::World;
     const auto waiting = [](const engine::Object& object) {
-        const auto& thing = object.Require<Quillo::DragAndDropSystem::DraggableElement>();
+        const auto& thing = object.Require<DraggableElement>();
         return thing.IsSpawned() && !thing.IsHandled() && thing.enabled();
     };
     const auto free = [](const engine::Object& object) {
-        return !object.Require<CommonDragAndDropSystem::CommonDraggableElement>().IsInstalled();
+        return !object.Require<CommonDraggableElement>().IsInstalled();
     };
+    const auto any = [](const engine::Object&) { return true; };
+    const std::vector<drive::SeenObject> now = app.Objects();
     if (const auto* carried = SmallestAt(seen, point, "DraggableElement", waiting)) {
-        const auto& thing = World::Get().Find(carried->path)->Require<Quillo::DragAndDropSystem::DraggableElement>();
-        for (const drive::SeenObject& place : app.Objects("DropArea")) {
-            const auto& takes =
-                World::Get().Find(place.path)->Require<Quillo::DragAndDropSystem::DropArea>().availableItemsForDrop;
-            if (std::ranges::count(takes, &thing, &engine::Ref<Quillo::DragAndDropSystem::DraggableElement>::get) == 0)
-                add(place);
+        const auto& thing = World::Get().Find(carried->path)->Require<DraggableElement>();
+        const auto takes = [](const drive::SeenObject& place, const DraggableElement& element) {
+            const auto& list = World::Get().Find(place.path)->Require<DropArea>().availableItemsForDrop;
+            return std::ranges::count(list, &element, &engine::Ref<DraggableElement>::get) > 0;
+        };
+        for (const drive::SeenObject& place : now) {
+            if (std::ranges::count(place.components, "DropArea") > 0 && !takes(place, thing)) add(place);
+        }
+        const drive::SeenObject* right = SmallestAt(now, end, "DropArea", any);
+        if (!right) return wrong;
+        for (const drive::SeenObject& other : now) {
+            if (std::ranges::count(other.components, "DraggableElement") == 0 || other.path == carried->path) continue;
+            const engine::Object& object = *World::Get().Find(other.path);
+            if (waiting(object) && area(other.rect) > 0 && !takes(*right, object.Require<DraggableElement>()))
+                add(*right, &other);
         }
     } else if (const auto* held = SmallestAt(seen, point, "CommonDraggableElement", free)) {
-        using CommonDragAndDropSystem::CommonDraggableElement;
         const auto& thing = World::Get().Find(held->path)->Require<CommonDraggableElement>();
-        std::set<const engine::Object*> others;
+        // Every slot of the scene, the one that the hint shows being the nearest of the thing's own to its end.
+        std::set<const engine::Object*> slots;
         for (const CommonDraggableElement* each : World::Get().FindAll<CommonDraggableElement>()) {
             for (const auto& slot : each->slotObjects) {
-                if (slot && std::ranges::count(thing.slotObjects, slot) == 0) others.insert(slot.get());
+                if (slot && slot->active()) slots.insert(slot.get());
             }
         }
-        for (const engine::Object* slot : others) {
-            if (slot->active()) add(app.Find(slot->Path()));
+        const engine::Object* shown = nullptr;
+        for (const auto& slot : thing.slotObjects) {
+            const auto away = [&](const engine::Object* each) {
+                return glm::distance(app.Find(each->Path()).rect.center(), end);
+            };
+            if (slot && slot->active() && (!shown || away(slot.get()) < away(shown))) shown = slot.get();
+        }
+        for (const engine::Object* slot : slots) {
+            if (std::ranges::count(thing.slotObjects, slot, &engine::Ref<engine::Object>::get) == 0)
+                add(app.Find(slot->Path()));
+        }
+        if (!shown) return wrong;
+        for (const drive::SeenObject& other : now) {
+            if (std::ranges::count(other.components, "CommonDraggableElement") == 0 || other.path == held->path)
+                continue;
+            const auto& element = World::Get().Find(other.path)->Require<CommonDraggableElement>();
+            // A thing that already stands on the shown place is not given to it.
+            const drive::SeenObject place = app.Find(shown->Path());
+            if (!element.IsInstalled() && area(other.rect) > 0 && !other.rect.Contains(place.rect.center()) &&
+                std::ranges::count(element.slotObjects, shown, &engine::Ref<engine::Object>::get) == 0)
+                add(place, &other);
         }
     }
     return wrong;
@@ -238,27 +291,28 @@ std::vector<std::string> WrongAnswers(const drive::Driver& app, const std::vecto
 // the one it shows tapped, starts a clip as the finger lifts.
 TEST_P(EveryGame, AWrongAnswerIsHeard) {
     const Game& game = GetParam();
-    // Games whose wrong answers this player does not yet know how to give: a stranger carried to the one place (11,
-    // 13, 15), a picture taken from a shelf to a place with no area of its own (22, 30), a tap on a card or a toy
-    // that is not the hinted one's kind (4, 24, 29). Their own tests give them.
-    static const std::set<std::string> kNotYet = {"Game4",  "Game11", "Game13", "Game15",
-                                                  "Game22", "Game24", "Game29", "Game30"};
+    // Game 29 has no wrong answer: only the pulsing orange takes a tap. Game 15's stand takes every picture and its
+    // answer is judged by the picture's id, which this player cannot see; its own test gives it a stranger.
+    static const std::set<std::string> kNotYet = {"Game15", "Game29"};
     if (kNotYet.contains(game.scene)) GTEST_SKIP() << "no wrong answer known to give";
     const Screen screen{1920, 1080};
     drive::Driver app = Open(game, screen);
+    constexpr int kMostTries = 6;  // leaves the game its time to be played through
     int tried = 0;
     std::vector<std::string> silent;
     const auto watch = [&](const std::vector<engine::Vec2>& stroke, const std::vector<drive::SeenObject>& seen) {
         if (tried > 0) return;
         const bool drag = stroke.size() > 1;
-        for (const std::string& place : WrongAnswers(app, seen, stroke.front(), drag, screen)) {
-            ++tried;
+        for (const Wrong& answer : WrongAnswers(app, seen, stroke.front(), stroke.back(), drag, screen)) {
+            if (++tried > kMostTries) break;
             app.Wait(1);
-            const engine::Vec2 to = app.Find(place).rect.center();  // where it is now, if it moves
+            // Where they are now, if they move.
+            const engine::Vec2 to = app.Find(answer.to).rect.center();
+            const engine::Vec2 from = answer.from.empty() ? stroke.front() : app.Find(answer.from).rect.center();
             // What is heard from the moment the answer is given: the drop, or the press of the tap.
             if (drag) {
-                app.Down(0, stroke.front());
-                for (int step = 1; step <= 20; ++step) app.Move(0, glm::mix(stroke.front(), to, step / 20.f));
+                app.Down(0, from);
+                for (int step = 1; step <= 20; ++step) app.Move(0, glm::mix(from, to, step / 20.f));
                 app.Wait(0.3);
                 app.TakeSounds();
             } else {
@@ -268,8 +322,7 @@ TEST_P(EveryGame, AWrongAnswerIsHeard) {
             app.Up(0);
             app.Wait(0.6);
             if (app.TakeSounds().empty()) {
-                silent.push_back(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", drag ? "a drop" : "a tap",
-                                             stroke.front().x, stroke.front().y, to.x, to.y));
+                silent.push_back(fmt::format("{} {} to {}", drag ? "a drop of" : "a tap", answer.from, answer.to));
             }
             app.Wait(1.5);
         }
