@@ -30,7 +30,7 @@ const Screen k5by4{1280, 1024}, k4by3{2048, 1536}, k16by9{1920, 1080}, k20by9{24
 
 const Game kGames[] = {
     {"Game1", {k5by4, k4by3, k16by9, k20by9}, 240},  {"Game16", {k5by4, k4by3, k16by9, k20by9}, 300},
-    {"Game17", {k5by4, k4by3, k16by9, k20by9}, 120}, {"Game18", {k5by4, k4by3, k16by9, k20by9}, 420},
+    {"Game17", {k5by4, k4by3, k16by9, k20by9}, 120}, {"Game18", {k5by4, k4by3, k16by9, k20by9}, 480},
     {"Game24", {k5by4, k4by3, k16by9, k20by9}, 150}, {"Game29", {k5by4, k4by3, k16by9, k20by9}, 150},
     {"Game19", {k5by4, k4by3, k16by9, k20by9}, 240}, {"Game20", {k5by4, k4by3, k16by9, k20by9}, 180},
     {"Game21", {k5by4, k4by3, k16by9, k20by9}, 240}, {"Game22", {k5by4, k4by3, k16by9, k20by9}, 180},

@@ -19,7 +19,7 @@ constexpr const char* kIslandIcons = "/Island/Canvas/";
 constexpr const char* kPlayButton = "/Start/Canvas/Play";
 constexpr const char* kFinishedFlag = "island/flag";
 /// Of game time: the longest any game takes by its hint, with room to spare.
-constexpr double kLongestGameSeconds = 420;
+constexpr double kLongestGameSeconds = 480;
 /// The menu's fade in, and the camera's move to the island after it.
 constexpr double kSettleSeconds = 1.5;
 /// An icon's own show before its game opens, the longest of them, and the fade out.
