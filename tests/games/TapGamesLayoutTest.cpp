@@ -42,8 +42,7 @@ void ExpectAllClearOfTheBackButton(drive::Driver& app, const std::string& parent
         SCOPED_TRACE(seen.path);
         const Rect area = seen.rect;
         if (area.size().x <= 1 || area.size().y <= 1) continue;  // picked: shrunk away
-        EXPECT_FALSE(area.min.x < back.max.x && back.min.x < area.max.x && area.min.y < back.max.y &&
-                     back.min.y < area.max.y);
+        EXPECT_FALSE(area.Overlaps(back));
     }
 }
 
