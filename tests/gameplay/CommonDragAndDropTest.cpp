@@ -241,6 +241,33 @@ TEST_F(CommonDrag, TheHintLeavesOutThingsThatHaveNoPlaceYet) {
     }
 }
 
+// A child follows the hand. A place whose middle is off the screen is shown where the carried thing, 2 units across,
+// would lie wholly on it and on the screen (the screen's edge is at x = -9.6); a thing off the screen is left for one
+// on it, whichever the hint drew.
+TEST_F(CommonDrag, TheHintShowsOnlyWhatLiesWhollyOnTheScreen) {
+    Open();
+    auto& hints = stage.Get<HintManager>("Hints");
+    const HintController& hand = *HintController::Instance();
+    Object& right = stage.Find("Right");
+    right.SetPosition(Vec3(-10, -3, 0));
+    right.Require<BoxCollider>().size = Vec2(4, 2);
+    CommonDraggableElement& outside = item().object().Copy(&game().object()).Require<CommonDraggableElement>();
+    outside.object().SetPosition(Vec3(11, 3, 0));
+    stage.Frames(1);
+
+    for (int spell = 0; spell < 4; ++spell) {
+        hints.ChooseToShowDragHint(ElementList{outside, item()});
+        stage.Wait(8.5f);
+        ASSERT_TRUE(hand.PointedAt());
+        EXPECT_TRUE(Near(hand.PointedAt().value(), kHome));
+        stage.Wait(2.2f);
+        ASSERT_TRUE(hand.PointedAt());
+        EXPECT_TRUE(Near(hand.PointedAt().value(), {-8.6f, -3})) << hand.PointedAt()->x;
+        hints.StopHint();
+        stage.Wait(1);
+    }
+}
+
 TEST_F(CommonDrag, TheHintShowsTheDragAfterEveryIdleSpellUntilNothingIsLeft) {
     Open();
     auto& hints = stage.Get<HintManager>("Hints");
