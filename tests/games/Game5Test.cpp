@@ -1,5 +1,5 @@
-// Game 5 through the screen: riders into the cabin of their picture on the turning wheel, the wheel's speed-up at
-// the end, and what a wrong or an empty drop does.
+// Game 5 through the screen: riders into the cabin of their picture on the turning wheel, the size of those
+// pictures, the wheel's speed-up at the end, and what a wrong or an empty drop does.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -14,11 +14,11 @@ using namespace drag_play;
 namespace {
 
 /// How far the wheel turns over a second, in degrees anticlockwise on screen, by where a cabin hangs from the rim,
-/// seen from the hub. A cabin hangs 0.78 world units, 78 pixels of a screen 1080 high, below its hook.
+/// seen from the hub. A cabin hangs 0.9 world units, 90 pixels of a screen 1080 high, below its hook.
 float TurnOverASecond(drive::Driver& app) {
     const Vec2 hub = app.Find("/Wheel/Rim/Art").rect.center();
     auto angle = [&] {
-        const Vec2 cabin = app.Find("/Wheel/Rim/Cat/Place").rect.center() - Vec2{0, 78} - hub;
+        const Vec2 cabin = app.Find("/Wheel/Rim/Cat/Place").rect.center() - Vec2{0, 90} - hub;
         return std::atan2(-cabin.y, cabin.x) * 180 / 3.14159265f;  // screen y runs down
     };
     const float before = angle();
@@ -72,6 +72,20 @@ TEST(Game5, RidersAndCabinsAreBigOnScreenAndClearOfTheBackButtonOnEveryShape) {
             ExpectTouchable(app, touched, width, height);
             app.Wait(1.2);
         }
+    });
+}
+
+// The picture on each cabin can be matched from across the wheel: at least 80 pixels across on a screen 1080 high.
+TEST(Game5, EveryCabinsPictureIsBigEnoughToBeToldFromAcrossTheWheelOnEveryShape) {
+    OnEveryScreen("Game5", [](drive::Driver& app, int, int height) {
+        int badges = 0;
+        for (const drive::SeenObject& seen : app.Objects("Sprite")) {
+            if (!seen.path.ends_with("/Art/Badge")) continue;
+            SCOPED_TRACE(seen.path);
+            ++badges;
+            EXPECT_GE(std::min(seen.rect.size().x, seen.rect.size().y), 80.f * float(height) / 1080);
+        }
+        EXPECT_EQ(badges, 12);
     });
 }
 
