@@ -15,6 +15,9 @@ using Batches = std::vector<DrawList::Batch>;
 constexpr int kTile = 16;
 /// Beyond this share of the screen the whole frame is drawn again.
 constexpr double kMostShareRedrawn = 0.5;
+/// Changes whose bounds add up to more than this share of the screen, counted once in each list, are drawn whole at
+/// once.
+constexpr double kAllButWhole = 0.9;
 /// The most pairs of batches compared to match the two lists in order; beyond it they are matched place by place.
 constexpr size_t kMostPairs = size_t{1} << 18;
 /// After this many frames in a row with the same batches alike at the bottom, those are drawn once, beneath the rest.
@@ -129,6 +132,26 @@ std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t&
 
     const glm::ivec2 tiles = (glm::ivec2(after.width, after.height) + kTile - 1) / kTile;
     std::vector<bool> damaged(tiles.x * tiles.y, false);
+    // When the bounds of what changed all but fill the screen, as while the island scrolls, the tiles are not sought.
+    std::vector<bool> bounded(damaged.size(), false);
+    int boundedTiles = 0;
+    for (const auto& [batches, kept] :
+         {std::pair(&before.batches, &keptBefore), std::pair(&after.batches, &keptAfter)}) {
+        for (size_t i = 0; i < batches->size(); ++i) {
+            const Rect bounds = DrawnBounds((*batches)[i]);
+            if ((*kept)[i] || bounds.size().x <= 0) continue;
+            const glm::ivec2 low = glm::clamp(glm::ivec2(bounds.min) / kTile, glm::ivec2(0), tiles - 1);
+            const glm::ivec2 high = glm::clamp((glm::ivec2(bounds.max) + kTile - 1) / kTile, glm::ivec2(0), tiles);
+            for (int y = low.y; y < high.y; ++y) {
+                for (int x = low.x; x < high.x; ++x) {
+                    if (bounded[y * tiles.x + x]) continue;
+                    bounded[y * tiles.x + x] = true;
+                    ++boundedTiles;
+                }
+            }
+        }
+    }
+    if (boundedTiles > kAllButWhole * tiles.x * tiles.y) return {whole};
     const auto mark = [&](const DrawList::Batch& batch, std::optional<KeptFrame::Reached>& reached) {
         if (!reached) reached = TilesReached(batch, after.width, after.height);
         for (const auto& [row, from, to] : *reached) {

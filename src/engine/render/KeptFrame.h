@@ -9,13 +9,14 @@
 
 namespace engine {
 
-/// Where the frames of two lists may differ, as a few areas in whole pixels that lie apart: the bounds of every batch
-/// that is in one list but not, in the same order among the others, in the other. Empty when they look alike; the
-/// whole screen when their size or background differ, or when most of it would be drawn again anyway.
+/// Where the frames of two lists may differ, as a few areas in whole pixels that lie apart: the tiles holding every
+/// pixel that may be changed by a batch that is in one list but not, in the same order among the others, in the other.
+/// Empty when they look alike; the whole screen when their size or background differ, or when most of it would be drawn
+/// again anyway.
 std::vector<Rect> Damage(const DrawList& before, const DrawList& after);
 
-/// Also keeps what the batches at the bottom of the list draw alone while they stay the same, so that an area drawn
-/// again starts from them.
+/// The frame drawn last and its list, from which the next frame is drawn where it differs. Also keeps what the batches
+/// at the bottom of the list draw alone while they stay the same, so that an area drawn again starts from them.
 class KeptFrame {
 public:
     /// Draws the list over the frame drawn last, only where `Damage` says they differ, and returns those areas: the

@@ -385,9 +385,11 @@ uint32_t BackgroundPixel(const DrawList& list) {
 }
 
 /// Draws the list within the areas, which lie apart. Each area starts from the background, or from `beneath` where it
-/// holds what the first `skipped` batches draw; `filled` when the frame already holds the background there.
-void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool filled,
-          const Bitmap* beneath = nullptr, size_t skipped = 0) {
+/// holds what the first `skipped` batches draw. A `fresh` frame has no pixels yet: they are made, of the background,
+/// only once the triangles are ready, so that the frame lies above what preparing them leaves in the heap and its
+/// memory goes back to the system when it is freed.
+void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool fresh, const Bitmap* beneath = nullptr,
+          size_t skipped = 0) {
     // For each row, the columns to draw.
     std::vector<Span> spans;
     std::vector<size_t> rowStart(frame.height + 1, 0);
@@ -421,6 +423,7 @@ void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool
     }
 
     const uint32_t fill = BackgroundPixel(list);
+    if (fresh) frame.pixels.assign(size_t(frame.width) * frame.height, fill);
     std::vector<int> blocks;
     for (int top = 0; top < frame.height; top += kRowsPerBlock) {
         if (rowStart[std::min(frame.height, top + kRowsPerBlock)] > rowStart[top]) blocks.push_back(top);
@@ -429,7 +432,7 @@ void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool
     const auto draw = [&] {
         for (size_t block; (block = nextBlock++) < blocks.size();) {
             const int top = blocks[block], bottom = std::min(frame.height, top + kRowsPerBlock);
-            for (int y = top; y < bottom && !filled; ++y) {
+            for (int y = top; y < bottom && !fresh; ++y) {
                 for (const auto& [left, right] : columns(y)) {
                     const size_t from = y * frame.width + left, to = y * frame.width + right;
                     if (beneath) {
@@ -483,7 +486,7 @@ Rect DrawnBounds(const DrawList::Batch& batch) {
 
 Bitmap Rasterize(const DrawList& list) {
     const int width = std::max(list.width, 0), height = std::max(list.height, 0);
-    Bitmap frame{width, height, std::vector(width * height, BackgroundPixel(list))};
+    Bitmap frame{width, height, {}};
     const Rect whole{Vec2(0), Vec2(width, height)};
     Draw(list, {&whole, 1}, frame, true);
     return frame;
