@@ -58,6 +58,24 @@ else:
 ' "$name"
 }
 
+# The first game icon whose middle lies in the window, as "SCENE X Y", on the island the driver opens after its commands.
+icon_in_view() {
+    local commands=$1
+    printf '%s\nobjects\n' "$commands" | "$drive" --size "$size" --scene MainMenu 2>/dev/null | tail -n 1 |
+        python3 -c '
+import json, re, sys
+width, height = (int(v) for v in sys.argv[1].split("x"))
+for seen in json.loads(sys.stdin.read())["objects"]:
+    name = seen["path"].rsplit("/", 1)[-1]
+    x, y, w, h = seen["rect"]
+    if re.fullmatch(r"Game\d+", name) and 0 < x + w / 2 < width and 0 < y + h / 2 < height:
+        print(name, int(x + w / 2), int(y + h / 2))
+        break
+else:
+    sys.exit("no game icon in view")
+' "$size"
+}
+
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     echo "road: clicked $3 at $1,$2"
@@ -88,13 +106,14 @@ if has_scene MainMenu; then
     sleep 1.5
     shot start-screen
     press_play MainMenu after-play
-    if grep -q Island "$assets/scenes/MainMenu.yaml" && has_scene Game16; then
+    if grep -q Island "$assets/scenes/MainMenu.yaml"; then
         sleep 2
         shot island
-        read -r x y < <(where MainMenu "$(printf 'wait 1.5\ndown 0 %s %s\nup 0\nwait 2.5' "$play_x" "$play_y")" Game16) ||
-            fail "the island has no icon of Game16"
-        click "$x" "$y" "the icon of Game16"
-        await "Opened the scene Game16" 10
+        read -r game x y < <(icon_in_view "$(printf 'wait 1.5\ndown 0 %s %s\nup 0\nwait 2.5' "$play_x" "$play_y")") ||
+            fail "the island shows no game icon"
+        has_scene "$game" || fail "the icon of $game has no scene"
+        click "$x" "$y" "the icon of $game"
+        await "Opened the scene $game" 10
         sleep 1.5
         shot game
         # The back key leaves the game through the clearing scene for the island again.
