@@ -19,7 +19,7 @@ constexpr double kMostShareRedrawn = 0.5;
 /// once.
 constexpr double kAllButWhole = 0.9;
 /// The most pairs of batches compared to match the two lists in order; beyond it they are matched place by place.
-constexpr size_t kMostPairs = size_t{1} << 18;
+constexpr size_t kMostPairs = size_t{1} << 14;
 /// After this many frames in a row with the same batches alike at the bottom, those are drawn once, beneath the rest.
 constexpr int kSteadyFrames = 10;
 
