@@ -9,9 +9,16 @@
 #include <glm/vec4.hpp>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <semaphore>
 #include <span>
 #include <stdexcept>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -26,6 +33,8 @@ constexpr int kRowsPerBlock = 16;
 constexpr double kSafetyPixels = 1;
 /// A triangle of one tint this large has its tint looked up rather than worked out for each pixel.
 constexpr float kPixelsWorthATintTable = 4096;
+
+std::atomic<bool> layInFours = true;
 
 using Point = glm::dvec2;
 /// The columns of a row from the first to the end, which is excluded.
@@ -94,6 +103,184 @@ struct TexelRows {
 uint32_t Sample(const Bitmap& bitmap, int64_t u, int64_t v) {
     return TexelRows(bitmap, v).Sample(u);
 }
+
+/// Of the `count` steps k from 0, the first and the end of those at which `at + k * step` lies in [low, high).
+std::pair<int, int> StepsWithin(int64_t at, int64_t step, int64_t low, int64_t high, int count) {
+    int64_t from, to;
+    if (step == 0) {
+        from = 0;
+        to = at >= low && at < high ? count : 0;
+    } else if (step > 0) {
+        from = CeilingOf(low - at, step);
+        to = CeilingOf(high - at, step);
+    } else {
+        from = FloorOf(at - high, -step) + 1;
+        to = FloorOf(at - low, -step) + 1;
+    }
+    from = std::clamp<int64_t>(from, 0, count);
+    return {static_cast<int>(from), static_cast<int>(std::clamp<int64_t>(to, from, count))};
+}
+
+#if defined(__SSE2__)
+/// The texels that two pixels sample between, each texel and the one to its right: `upper` holds the upper left of the
+/// first, of the second, then their upper right; `lower` the same of the row below.
+struct TexelPairs {
+    __m128i upper, lower;
+
+    /// Each pixel's texel and the one to its right and below must lie within the picture, so that none is clamped.
+    [[gnu::always_inline]] TexelPairs(const uint32_t* texels, int width, int64_t u0, int64_t v0, int64_t u1,
+                                      int64_t v1) {
+        const uint32_t* first = texels + (v0 >> 16) * width + (u0 >> 16);
+        const uint32_t* second = texels + (v1 >> 16) * width + (u1 >> 16);
+        const auto pair = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+        upper = _mm_unpacklo_epi32(pair(first), pair(second));
+        lower = _mm_unpacklo_epi32(pair(first + width), pair(second + width));
+    }
+
+    /// All ones where the four texels of both pixels are alike, when `Sample` gives the texel itself.
+    [[gnu::always_inline]] __m128i Flat() const {
+        return _mm_and_si128(_mm_cmpeq_epi32(upper, lower),
+                             _mm_cmpeq_epi32(upper, _mm_shuffle_epi32(upper, _MM_SHUFFLE(1, 0, 3, 2))));
+    }
+
+    /// `Sample` of both, four channels each in 16-bit lanes, given `u0` and `u1`, `v0` and `v1` as to the constructor.
+    [[gnu::always_inline]] __m128i Mixed(int64_t u0, int64_t v0, int64_t u1, int64_t v1) const {
+        const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(kFull);
+        const auto each = [](int64_t first, int64_t second) {
+            const short a = first >> 8 & 255, b = second >> 8 & 255;
+            return _mm_setr_epi16(a, a, a, a, b, b, b, b);
+        };
+        const __m128i across = each(u0, u1), down = each(v0, v1);
+        // As `Mixed`, channel by channel: no sum of two products exceeds 255 * 256.
+        const auto mixed = [&](__m128i a, __m128i b, __m128i weight) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, weight)), _mm_mullo_epi16(b, weight)), 8);
+        };
+        const __m128i top = mixed(_mm_unpacklo_epi8(upper, zero), _mm_unpackhi_epi8(upper, zero), across);
+        const __m128i bottom = mixed(_mm_unpacklo_epi8(lower, zero), _mm_unpackhi_epi8(lower, zero), across);
+        return mixed(top, bottom, down);
+    }
+};
+
+/// `Tinted` of two pixels in 16-bit lanes, by factors in the order of the channels in memory: blue, green, red, alpha.
+[[gnu::always_inline]] inline __m128i TintedPair(__m128i pixels, __m128 factors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 half = _mm_set1_ps(0.5f);
+    const auto one = [&](__m128i channels) {
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(channels), factors), half));
+    };
+    return _mm_packs_epi32(one(_mm_unpacklo_epi16(pixels, zero)), one(_mm_unpackhi_epi16(pixels, zero)));
+}
+
+/// Four premultiplied pixels laid over four of the row as `finish` lays one away from soft edges:
+/// `pixel + Scaled(under, 256 - alpha)`, the sum in 32 bits.
+[[gnu::always_inline]] inline void LaidOver(uint32_t* row, __m128i pixels) {
+    const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(kFull);
+    const __m128i alpha = _mm_srli_epi32(pixels, 24);
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255)));
+    if (opaque == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), pixels);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, zero)) == 0xFFFF) return;
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+    const auto scaled = [&](__m128i alphas, __m128i under) {
+        // Each pixel's alpha in all four of its lanes.
+        const __m128i spread = _mm_shufflehi_epi16(_mm_shufflelo_epi16(alphas, 0xA0), 0xA0);
+        return _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(whole, spread)), 8);
+    };
+    const __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi32(alpha, alpha), _mm_unpacklo_epi8(under, zero)),
+                                          scaled(_mm_unpackhi_epi32(alpha, alpha), _mm_unpackhi_epi8(under, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_add_epi32(pixels, kept));
+}
+#endif
+
+/// Lays the bilinear samples of the picture over pixels of a row from `low` to `high`, the first sampled at `u`, `v`
+/// (texels in 16.16 fixed point) and each next a step further, tinted by the tint unless it is null: each pixel as
+/// `Triangle::DrawRow` gives it away from soft edges. Draws four at a time and only where no texel sampled is clamped
+/// to the picture, and returns the pixels drawn, from and to; the caller draws the others.
+Span LaySampled(uint32_t* row, int low, int high, int64_t u, int64_t v, int64_t stepU, int64_t stepV,
+                const Bitmap& bitmap, const glm::vec4* tint) {
+#if defined(__SSE2__)
+    if (bitmap.width < 2 || bitmap.height < 2 || high - low < 4) return {low, low};
+    constexpr int64_t kOne = 1 << 16;
+    const auto [fromU, toU] = StepsWithin(u, stepU, 0, (bitmap.width - 1) * kOne, high - low);
+    const auto [fromV, toV] = StepsWithin(v, stepV, 0, (bitmap.height - 1) * kOne, high - low);
+    const int skipped = std::max(fromU, fromV), from = low + skipped;
+    const int to = from + std::max(0, std::min(toU, toV) - skipped) / 4 * 4;
+    u += skipped * stepU;
+    v += skipped * stepV;
+    const uint32_t* texels = bitmap.pixels.data();
+    const int width = bitmap.width;
+    const __m128 factors = tint ? _mm_setr_ps(tint->b, tint->g, tint->r, tint->a) : _mm_set1_ps(1);
+    for (int x = from; x < to; x += 4, u += 4 * stepU, v += 4 * stepV) {
+        const int64_t u1 = u + stepU, u2 = u1 + stepU, u3 = u2 + stepU;
+        const int64_t v1 = v + stepV, v2 = v1 + stepV, v3 = v2 + stepV;
+        const TexelPairs first(texels, width, u, v, u1, v1), second(texels, width, u2, v2, u3, v3);
+        // Flat drawings are mostly areas of one colour, where each pixel is the texel it falls on.
+        if (!tint && _mm_movemask_epi8(_mm_and_si128(first.Flat(), second.Flat())) == 0xFFFF) {
+            LaidOver(row + x, _mm_unpacklo_epi64(first.upper, second.upper));
+            continue;
+        }
+        __m128i mixedFirst = first.Mixed(u, v, u1, v1), mixedSecond = second.Mixed(u2, v2, u3, v3);
+        if (tint) {
+            mixedFirst = TintedPair(mixedFirst, factors);
+            mixedSecond = TintedPair(mixedSecond, factors);
+        }
+        LaidOver(row + x, _mm_packus_epi16(mixedFirst, mixedSecond));
+    }
+    return {from, to};
+#else
+    (void)row, (void)high, (void)u, (void)v, (void)stepU, (void)stepV, (void)bitmap, (void)tint;
+    return {low, low};
+#endif
+}
+
+/// Threads kept for drawing, so that a frame starts and ends no threads of its own: each waits for its turn to help.
+class DrawingThreads {
+public:
+    /// Never destroyed: the helpers wait until the process ends, also in a copy of it that has none.
+    static DrawingThreads& Get() {
+        static DrawingThreads& threads = *new DrawingThreads;
+        return threads;
+    }
+
+    /// Runs the work here and on as many kept threads as asked, at once, and returns when every one has finished it.
+    void Run(int helpers, const std::function<void()>& work) {
+        const std::lock_guard lock(running);
+        while (static_cast<int>(threads.size()) < helpers) {
+            auto& helper = *threads.emplace_back(std::make_unique<Helper>());
+            helper.thread = std::jthread([this, &helper] { Help(helper); });
+        }
+        job = &work;
+        unfinished = helpers;
+        for (int helper = 0; helper < helpers; ++helper) threads[helper]->turn.release();
+        work();
+        for (int left; (left = unfinished.load()) != 0;) unfinished.wait(left);
+        job = nullptr;
+    }
+
+private:
+    struct Helper {
+        std::binary_semaphore turn{0};
+        std::jthread thread;
+    };
+
+    DrawingThreads() = default;
+
+    [[noreturn]] void Help(Helper& helper) {
+        while (true) {
+            helper.turn.acquire();
+            (*job)();
+            if (unfinished.fetch_sub(1) == 1) unfinished.notify_one();
+        }
+    }
+
+    std::mutex running;  // one frame at a time
+    std::vector<std::unique_ptr<Helper>> threads;
+    const std::function<void()>* job = nullptr;
+    std::atomic<int> unfinished = 0;
+};
 
 /// A value that changes linearly over the screen.
 struct Ramp {
@@ -241,6 +428,20 @@ void Triangle::DrawRow(uint32_t* row, double y, std::span<const Span> columns) c
             if (right >= stop) break;
         }
     };
+    // Away from soft edges, under one tint for the whole row, samples are laid four at a time where they can be; `one`
+    // draws each other pixel, given its `u` and `v`.
+    const auto sampled = [&](int low, int high, const auto& one) __attribute__((always_inline)) {
+        const int safeLow = std::max(low, firstSafe), safeHigh = std::min(high, endSafe);
+        Span laid(safeLow, safeLow);
+        if (evenTint && safeLow < safeHigh && layInFours.load(std::memory_order_relaxed)) {
+            laid = LaySampled(row, safeLow, safeHigh, atU + (safeLow - first) * stepU, atV + (safeLow - first) * stepV,
+                              stepU, stepV, *bitmap, untinted ? nullptr : &rowTint);
+        }
+        for (const auto& [from, to] : {Span(low, laid.first), Span(laid.second, high)}) {
+            int64_t u = atU + (from - first) * stepU, v = atV + (from - first) * stepV;
+            for (int x = from; x < to; ++x, u += stepU, v += stepV) one(x, u, v);
+        }
+    };
     if (!bitmap && evenTint) {
         const uint32_t plain = untinted ? 0xFFFFFFFF : Tinted(0xFFFFFFFF, rowTint);
         within(first, end, [&](int low, int high) {
@@ -252,8 +453,7 @@ void Triangle::DrawRow(uint32_t* row, double y, std::span<const Span> columns) c
         });
     } else if (stepV != 0) {
         within(first, end, [&](int low, int high) {
-            int64_t u = atU + (low - first) * stepU, v = atV + (low - first) * stepV;
-            for (int x = low; x < high; ++x, u += stepU, v += stepV) put(x, Sample(*bitmap, u, v));
+            sampled(low, high, [&](int x, int64_t u, int64_t v) { put(x, Sample(*bitmap, u, v)); });
         });
     } else if ((atV & 0xFF00) == 0 && (atU & 0xFF00) == 0 && (stepU & 0xFFFF) == 0) {
         // Texel centres fall on pixel centres: each pixel is one texel.
@@ -270,8 +470,7 @@ void Triangle::DrawRow(uint32_t* row, double y, std::span<const Span> columns) c
         const auto [inkFrom, inkTo] = InkedPixels(first, end, atU, stepU, upper, lower);
         const TexelRows rows(*bitmap, atV);
         within(inkFrom, inkTo, [&](int low, int high) {
-            int64_t u = atU + (low - first) * stepU;
-            for (int x = low; x < high; ++x, u += stepU) put(x, rows.Sample(u));
+            sampled(low, high, [&](int x, int64_t u, int64_t) { put(x, rows.Sample(u)); });
         });
     }
 }
@@ -456,13 +655,14 @@ void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool
     };
     const int threads =
         std::clamp<int>(std::thread::hardware_concurrency(), 1, std::clamp<int>(blocks.size(), 1, kMostThreads));
-    std::vector<std::jthread> helpers;
-    for (int helper = 1; helper < threads; ++helper) helpers.emplace_back(draw);
-    draw();
-    helpers.clear();
+    DrawingThreads::Get().Run(threads - 1, draw);
 }
 
 }  // namespace
+
+void LayInFours(bool allowed) {
+    layInFours = allowed;
+}
 
 void ForEachReachedRow(const DrawList::Batch& batch, const std::function<void(int, int, int)>& reached) {
     std::vector<Triangle> triangles;

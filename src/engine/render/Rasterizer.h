@@ -15,6 +15,9 @@ Bitmap Rasterize(const DrawList& list);
 /// first `skipped` batches of the list alone, the areas start from it and those batches are not drawn again.
 void RasterizeAreas(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, const Bitmap* beneath = nullptr,
                     size_t skipped = 0);
+/// Whether, where the processor can, samples of a picture are worked out and laid four at a time (the default) or all
+/// one by one. Each pixel comes out the same either way.
+void LayInFours(bool allowed);
 /// Calls `reached(y, first, end)` for each row of pixels that the batch may change, with the columns from `first` to
 /// `end` (excluded) that hold them; a row may come more than once.
 void ForEachReachedRow(const DrawList::Batch& batch, const std::function<void(int, int, int)>& reached);
