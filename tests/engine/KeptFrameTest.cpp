@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "engine/render/Rasterizer.h"
 
@@ -106,6 +108,57 @@ TEST(KeptFrame, EachChangeToTheListIsDrawnAgainExactlyAndOnlyAroundIt) {
         for (int frame = 21; frame < 40; ++frame) kept.Draw(marked(after, frame));
         kept.Draw(marked(before, 40));
         EXPECT_EQ(kept.frame().pixels, Rasterize(marked(before, 40)).pixels);
+    }
+}
+
+TEST(KeptFrame, APictureOfOneColourThatMovesOrTurnsALittleIsDrawnAgainOnlyNearItsOutlines) {
+    // Two halves of one colour each inside a frame of another, with a see-through corner; the halves meet where a
+    // picture's blocks of alike texels do, so that no block tells that they differ.
+    Bitmap flat{80, 80, std::vector<uint32_t>(6400, 0xFF3070D0)};
+    for (int i = 0; i < 6400; ++i) {
+        const int x = i % 80, y = i / 80;
+        if (x >= 40) flat.pixels[i] = 0xFF60B040;
+        if (x < 3 || y < 3 || x >= 77 || y >= 77) flat.pixels[i] = 0xFFF0C020;
+        if (x < 6 && y < 6) flat.pixels[i] = 0;
+    }
+    const auto picture = Texture::Create(flat), striped = Stripes(0xFF20A040);
+    const auto plain = Texture::Create(32, 32, Color{0.9f, 0.3f, 0.5f, 1});
+    // Its right edge, moved, passes the middle of a column of pixels just inside a tile.
+    const Rect square{Vec2(40.4f, 20.7f), Vec2(238.3f, 180.7f)};
+    const Vec2 middle = square.min + square.size() * Vec2(0.3f, 0.5f);
+    for (const auto& [name, texture, changed] :
+         {std::tuple("moved", picture, false), std::tuple("turned", picture, true),
+          std::tuple("of one colour throughout, moved", plain, false),
+          std::tuple("striped and moved", striped, false)}) {
+        SCOPED_TRACE(name);
+        DrawList before;
+        before.width = kWidth;
+        before.height = kHeight;
+        before.background = {0.9f, 0.8f, 0.6f, 1};
+        before.batches = {Quad({Vec2(0), Vec2(kWidth, kHeight)}, {1, 1, 1, 1}, striped),
+                          Quad(square, {1, 1, 1, 1}, texture), Quad({Vec2(250, 20), Vec2(280, 50)}, {0, 0, 1, 0.5f})};
+        DrawList after = before;
+        if (changed) {
+            Turn(after.batches[1], 0.004f);
+        } else {
+            Move(after.batches[1], {0.3f, -0.2f});
+        }
+        Move(after.batches[2], {0.5f, 0});
+        KeptFrame kept;
+        kept.Draw(before);
+        const std::vector<Rect> areas = kept.Draw(after);
+        EXPECT_EQ(kept.frame().pixels, Rasterize(after).pixels);
+        // Well inside the left half.
+        const bool middleDrawn = std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(middle); });
+        float redrawn = 0;
+        for (const Rect& area : areas) redrawn += area.size().x * area.size().y;
+        if (texture == striped) {
+            EXPECT_TRUE(middleDrawn);
+            EXPECT_GE(redrawn, square.size().x * square.size().y);
+        } else {
+            EXPECT_FALSE(middleDrawn);
+            EXPECT_LT(redrawn, 0.9f * square.size().x * square.size().y);
+        }
     }
 }
 

@@ -152,17 +152,48 @@ std::vector<Rect> Compare(const DrawList& before, const DrawList& after, size_t&
         }
     }
     if (boundedTiles > kAllButWhole * tiles.x * tiles.y) return {whole};
-    const auto mark = [&](const DrawList::Batch& batch, std::optional<KeptFrame::Reached>& reached) {
+    // Between two batches that have a partner, those without are paired in turn when there are as many on both sides:
+    // a batch that only moved or turned may lay the same pixels as before over much of what it reaches.
+    std::vector<std::optional<size_t>> pairedBefore(before.batches.size()), pairedAfter(after.batches.size());
+    for (size_t i = 0, j = 0;;) {
+        size_t lastBefore = i, lastAfter = j;
+        while (lastBefore < before.batches.size() && !keptBefore[lastBefore]) ++lastBefore;
+        while (lastAfter < after.batches.size() && !keptAfter[lastAfter]) ++lastAfter;
+        for (size_t k = 0; lastBefore - i == lastAfter - j && k < lastBefore - i; ++k) {
+            pairedBefore[i + k] = j + k;
+            pairedAfter[j + k] = i + k;
+        }
+        if (lastBefore >= before.batches.size() || lastAfter >= after.batches.size()) break;
+        i = lastBefore + 1;
+        j = lastAfter + 1;
+    }
+    const auto reach = [&](const DrawList::Batch& batch, std::optional<KeptFrame::Reached>& reached) {
         if (!reached) reached = TilesReached(batch, after.width, after.height);
-        for (const auto& [row, from, to] : *reached) {
-            for (int x = from; x <= to; ++x) damaged[row * tiles.x + x] = true;
+        return *reached;
+    };
+    const auto mark = [&](const KeptFrame::Reached& reached, const AlikeBatches* alike) {
+        for (const auto& [row, from, to] : reached) {
+            for (int x = from; x <= to; ++x) {
+                if (damaged[row * tiles.x + x]) continue;
+                const Rect tile{Vec2(x * kTile, row * kTile),
+                                glm::min(Vec2((x + 1) * kTile, (row + 1) * kTile), Vec2(after.width, after.height))};
+                damaged[row * tiles.x + x] = !alike || !alike->AlikeOn(tile);
+            }
         }
     };
     for (size_t i = 0; i < before.batches.size(); ++i) {
-        if (!keptBefore[i]) mark(before.batches[i], reachedBefore[i]);
+        if (!keptBefore[i] && !pairedBefore[i]) mark(reach(before.batches[i], reachedBefore[i]), nullptr);
     }
     for (size_t j = 0; j < after.batches.size(); ++j) {
-        if (!keptAfter[j]) mark(after.batches[j], reachedAfter[j]);
+        if (keptAfter[j]) continue;
+        if (!pairedAfter[j]) {
+            mark(reach(after.batches[j], reachedAfter[j]), nullptr);
+            continue;
+        }
+        const size_t i = *pairedAfter[j];
+        const AlikeBatches alike(before.batches[i], after.batches[j]);
+        mark(reach(before.batches[i], reachedBefore[i]), &alike);
+        mark(reach(after.batches[j], reachedAfter[j]), &alike);
     }
 
     // Runs of damaged tiles along each row of tiles, each joined to the same run on the row above.

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <semaphore>
 #include <span>
 #include <stdexcept>
@@ -26,6 +27,8 @@ namespace {
 constexpr uint32_t kAlternate = 0x00FF00FF;  // two channels are worked on at once
 constexpr int kFull = 256;                   // a weight of one
 constexpr int kMostThreads = 8;
+/// Part of a frame is drawn on one thread more for each so many pixels.
+constexpr size_t kPixelsAThread = size_t{1} << 20;
 constexpr double kFixedOne = 65536;
 /// Rows are handed out in blocks of this many, so that a thread held up by others' work delays no frame.
 constexpr int kRowsPerBlock = 16;
@@ -653,12 +656,126 @@ void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool
             }
         }
     };
-    const int threads =
-        std::clamp<int>(std::thread::hardware_concurrency(), 1, std::clamp<int>(blocks.size(), 1, kMostThreads));
+    // Threads that share a small part of the screen cost more time in all than they save: they are taken for each so
+    // many pixels to draw, and all for a whole frame.
+    size_t pixels = 0;
+    for (const auto& [left, right] : spans) pixels += right - left;
+    const size_t wanted = pixels >= size_t(frame.width) * frame.height ? kMostThreads : 1 + pixels / kPixelsAThread;
+    const int threads = std::clamp<int>(std::thread::hardware_concurrency(), 1,
+                                        std::clamp<size_t>(std::min<size_t>(blocks.size(), wanted), 1, kMostThreads));
     DrawingThreads::Get().Run(threads - 1, draw);
 }
 
 }  // namespace
+
+/// What of one version of a batch tells where it lays alike with another.
+struct AlikeBatches::Version {
+    std::vector<Triangle> triangles;
+    /// The outline of the four corners, anticlockwise on the screen, which the triangles cover once.
+    std::array<Vec2, 4> outline;
+    const Bitmap* bitmap = nullptr;
+    const std::vector<std::optional<uint32_t>>* blocks = nullptr;
+    Rect clip;
+    Color tint;
+
+    /// False when it is not a picture drawn as one four-cornered piece under one tint.
+    bool Read(const DrawList::Batch& batch) {
+        if (!batch.texture || batch.vertices.size() != 4 || batch.indices.size() != 6) return false;
+        tint = batch.vertices[0].color;
+        if (std::ranges::any_of(batch.vertices, [&](const Vertex& vertex) { return vertex.color != tint; })) {
+            return false;
+        }
+        bitmap = batch.SuitableBitmap();
+        blocks = &batch.texture->evenBlocks(batch.SuitableLevel(), batch.grey);
+        clip = batch.clip;
+        Prepare(batch, triangles);
+        // The corners in turn around their middle; the two triangles must cover the outline once, without a fold.
+        Vec2 middle(0);
+        for (const Vertex& vertex : batch.vertices) middle += vertex.position / 4.f;
+        for (int i = 0; i < 4; ++i) outline[i] = batch.vertices[i].position;
+        std::ranges::sort(outline, {},
+                          [&](Vec2 corner) { return std::atan2(corner.y - middle.y, corner.x - middle.x); });
+        double outlined = 0, covered = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Point a = Point(outline[i]) - Point(middle), b = Point(outline[(i + 1) % 4]) - Point(middle);
+            const double turn = a.x * b.y - a.y * b.x;
+            if (turn <= 0) return false;  // not convex, or corners alike
+            outlined += turn / 2;
+        }
+        for (size_t first = 0; first < 6; first += 3) {
+            const Point a = batch.vertices[batch.indices[first]].position,
+                        b = batch.vertices[batch.indices[first + 1]].position,
+                        c = batch.vertices[batch.indices[first + 2]].position;
+            covered += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        }
+        return triangles.size() == 2 && std::abs(covered - outlined) <= 1e-6 * outlined;
+    }
+
+    /// Whether the area, widened by the margin, lies wholly inside the outline and the clip.
+    bool Covers(Rect area, float margin) const {
+        const Rect wide{area.min - margin, area.max + margin};
+        if (area.min.x < clip.min.x || area.min.y < clip.min.y || area.max.x > clip.max.x || area.max.y > clip.max.y) {
+            return false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Point a = outline[i], b = outline[(i + 1) % 4];
+            for (const Point corner :
+                 {Point(wide.min), Point(wide.max), Point(wide.min.x, wide.max.y), Point(wide.max.x, wide.min.y)}) {
+                if ((b.x - a.x) * (corner.y - a.y) - (b.y - a.y) * (corner.x - a.x) <= 0) return false;
+            }
+        }
+        return true;
+    }
+
+    /// The one value of every texel that a pixel of the area may sample, whichever triangle draws it; none when they
+    /// differ or it cannot be told.
+    std::optional<uint32_t> EvenUnder(Rect area) const {
+        double lowU = INFINITY, highU = -INFINITY, lowV = INFINITY, highV = -INFINITY;
+        for (const Triangle& triangle : triangles) {
+            for (const Point centre :
+                 {Point(area.min) + 0.5, Point(area.max) - 0.5, Point(area.min.x + 0.5, area.max.y - 0.5),
+                  Point(area.max.x - 0.5, area.min.y + 0.5)}) {
+                const double u = triangle.u.At(centre.x, centre.y), v = triangle.v.At(centre.x, centre.y);
+                lowU = std::min(lowU, u), highU = std::max(highU, u);
+                lowV = std::min(lowV, v), highV = std::max(highV, v);
+            }
+        }
+        if (!std::isfinite(lowU + highU + lowV + highV)) return std::nullopt;
+        // Each sample takes its texel and the next, kept to the picture; a texel more each way allows for rounding.
+        const auto texels = [](double low, double high, int count) {
+            return std::pair(static_cast<int>(std::clamp(std::floor(low) - 1, 0.0, count - 1.0)),
+                             static_cast<int>(std::clamp(std::floor(high) + 2, 0.0, count - 1.0)));
+        };
+        const auto [left, right] = texels(lowU, highU, bitmap->width);
+        const auto [top, bottom] = texels(lowV, highV, bitmap->height);
+        constexpr int kBlock = Texture::kEvenBlock;
+        const int across = (bitmap->width + kBlock - 1) / kBlock;
+        const std::optional<uint32_t> value = (*blocks)[size_t(top / kBlock) * across + left / kBlock];
+        if (!value) return std::nullopt;
+        for (int row = top / kBlock; row <= bottom / kBlock; ++row) {
+            for (int column = left / kBlock; column <= right / kBlock; ++column) {
+                if ((*blocks)[size_t(row) * across + column] != value) return std::nullopt;
+            }
+        }
+        return value;
+    }
+};
+
+AlikeBatches::AlikeBatches(const DrawList::Batch& before, const DrawList::Batch& after)
+    : before(std::make_unique<Version>()), after(std::make_unique<Version>()) {
+    comparable = this->before->Read(before) && this->after->Read(after) &&
+                 this->before->bitmap == this->after->bitmap && this->before->tint == this->after->tint;
+}
+
+AlikeBatches::~AlikeBatches() = default;
+
+bool AlikeBatches::AlikeOn(Rect area) const {
+    // Far enough inside that no pixel of the area is drawn in part, nor missed.
+    constexpr float kMargin = 3;
+    if (!comparable || !before->Covers(area, kMargin) || !after->Covers(area, kMargin)) return false;
+    const std::optional<uint32_t> under = before->EvenUnder(area);
+    return under && after->EvenUnder(area) == under;
+}
 
 void LayInFours(bool allowed) {
     layInFours = allowed;

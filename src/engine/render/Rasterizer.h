@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -15,6 +16,22 @@ Bitmap Rasterize(const DrawList& list);
 /// first `skipped` batches of the list alone, the areas start from it and those batches are not drawn again.
 void RasterizeAreas(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, const Bitmap* beneath = nullptr,
                     size_t skipped = 0);
+/// Tells, without drawing them, where two versions of a batch lay the same pixels: where both cover an area wholly,
+/// away from their edges, under one and the same tint, and sample there only texels of one value, the same in both, of
+/// the same picture. Not knowing is telling "no".
+class AlikeBatches {
+public:
+    AlikeBatches(const DrawList::Batch& before, const DrawList::Batch& after);
+    ~AlikeBatches();
+    /// Whether every pixel of the area, in whole pixels, comes out of the two batches the same.
+    bool AlikeOn(Rect area) const;
+
+private:
+    struct Version;
+    std::unique_ptr<Version> before, after;
+    bool comparable = false;
+};
+
 /// Whether, where the processor can, samples of a picture are worked out and laid four at a time (the default) or all
 /// one by one. Each pixel comes out the same either way.
 void LayInFours(bool allowed);

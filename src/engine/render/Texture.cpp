@@ -249,7 +249,8 @@ struct Texture::Content {
     std::shared_ptr<Decoding> decoding;             // from the first prefetch until the pixels are taken
     std::map<std::pair<int, bool>, Bitmap> copies;  // by level and greyness
     std::map<std::pair<int, bool>, bool> opacity;   // the same keys
-    std::map<std::pair<int, bool>, std::vector<std::pair<int, int>>> inked;  // the same keys
+    std::map<std::pair<int, bool>, std::vector<std::pair<int, int>>> inked;     // the same keys
+    std::map<std::pair<int, bool>, std::vector<std::optional<uint32_t>>> even;  // the same keys
 
     Bitmap FinishDecoding() {
         try {
@@ -332,6 +333,25 @@ const std::vector<std::pair<int, int>>& Texture::inkedColumns(int level, bool gr
         columns.emplace_back(first - row.begin(), copy.width - 1 - (last - row.rbegin()));
     }
     return content->inked[{level, grey}] = std::move(columns);
+}
+
+const std::vector<std::optional<uint32_t>>& Texture::evenBlocks(int level, bool grey) const {
+    if (const auto found = content->even.find({level, grey}); found != content->even.end()) return found->second;
+    const Bitmap& copy = bitmap(level, grey);
+    const int across = (copy.width + kEvenBlock - 1) / kEvenBlock, down = (copy.height + kEvenBlock - 1) / kEvenBlock;
+    std::vector<std::optional<uint32_t>> blocks(size_t(across) * down);
+    for (int y = 0; y < copy.height; ++y) {
+        for (int x = 0; x < copy.width; ++x) {
+            const uint32_t texel = copy.pixels[size_t(y) * copy.width + x];
+            std::optional<uint32_t>& block = blocks[size_t(y / kEvenBlock) * across + x / kEvenBlock];
+            if (x % kEvenBlock == 0 && y % kEvenBlock == 0) {
+                block = texel;
+            } else if (block != texel) {
+                block.reset();
+            }
+        }
+    }
+    return content->even[{level, grey}] = std::move(blocks);
 }
 
 Color Texture::Pixel(int x, int y) const {

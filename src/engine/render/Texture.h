@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
     /// For each row of that copy, top first, its first and last column that are not wholly transparent; a row without
     /// any has its first after its last. Found once, on first asking.
     const std::vector<std::pair<int, int>>& inkedColumns(int level = 0, bool grey = false) const;
+    /// The side, in texels, of the blocks of `evenBlocks`.
+    static constexpr int kEvenBlock = 8;
+    /// For each block of `kEvenBlock` texels square of that copy, row by row from the top, the one value of all its
+    /// texels when they are alike; the blocks at the right and bottom hold only what is left. Found once, on first
+    /// asking.
+    const std::vector<std::optional<uint32_t>>& evenBlocks(int level = 0, bool grey = false) const;
     /// Starts decoding on another thread.
     void Prefetch() const;
 
