@@ -1,7 +1,7 @@
 #include "engine/render/KeptFrame.h"
 
 #include <glm/common.hpp>
-#include <map>
+#include <limits>
 #include <string_view>
 
 #include "engine/render/Rasterizer.h"
@@ -90,17 +90,20 @@ size_t Match(const Batches& before, const Batches& after, std::vector<bool>& kep
 
 /// For each row of tiles that the batch may change, the first and last of them.
 KeptFrame::Reached TilesReached(const DrawList::Batch& batch, int width, int height) {
-    std::map<int, std::pair<int, int>> rows;
+    constexpr std::pair kNone(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+    std::vector<std::pair<int, int>> rows((height + kTile - 1) / kTile, kNone);
     ForEachReachedRow(batch, [&](int y, int first, int end) {
         first = std::max(first, 0);
         end = std::min(end, width);
         if (y < 0 || y >= height || first >= end) return;
-        const auto [row, added] = rows.try_emplace(y / kTile, first / kTile, (end - 1) / kTile);
-        if (!added)
-            row->second = {std::min(row->second.first, first / kTile), std::max(row->second.second, (end - 1) / kTile)};
+        auto& [from, to] = rows[y / kTile];
+        from = std::min(from, first / kTile);
+        to = std::max(to, (end - 1) / kTile);
     });
     KeptFrame::Reached reached;
-    for (const auto& [row, tiles] : rows) reached.push_back({row, tiles.first, tiles.second});
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (rows[row] != kNone) reached.push_back({row, rows[row].first, rows[row].second});
+    }
     return reached;
 }
 

@@ -592,21 +592,30 @@ uint32_t BackgroundPixel(const DrawList& list) {
 /// memory goes back to the system when it is freed.
 void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool fresh, const Bitmap* beneath = nullptr,
           size_t skipped = 0) {
-    // For each row, the columns to draw.
-    std::vector<Span> spans;
+    // For each row, the columns to draw, sorted.
     std::vector<size_t> rowStart(frame.height + 1, 0);
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (int y = 0; y < frame.height; ++y) {
-        rowStart[y] = spans.size();
-        for (const Rect& area : areas) {
-            if (y < area.min.y || y >= area.max.y) continue;
-            spans.emplace_back(std::max<int>(area.min.x, 0), std::min<int>(area.max.x, frame.width));
-            bounds = {glm::min(bounds.min, Vec2(spans.back().first, y)),
-                      glm::max(bounds.max, Vec2(spans.back().second, y + 1))};
-        }
-        std::sort(spans.begin() + rowStart[y], spans.end());
+    const auto rowsOf = [&](const Rect& area) {
+        return std::pair(std::clamp<int>(std::ceil(area.min.y), 0, frame.height),
+                         std::clamp<int>(std::ceil(area.max.y), 0, frame.height));
+    };
+    for (const Rect& area : areas) {
+        const auto [top, bottom] = rowsOf(area);
+        for (int y = top; y < bottom; ++y) ++rowStart[y + 1];
     }
-    rowStart[frame.height] = spans.size();
+    for (int y = 0; y < frame.height; ++y) rowStart[y + 1] += rowStart[y];
+    std::vector<Span> spans(rowStart[frame.height]);
+    std::vector<size_t> filled(rowStart.begin(), rowStart.end() - 1);
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Rect& area : areas) {
+        const auto [top, bottom] = rowsOf(area);
+        if (top >= bottom) continue;
+        const Span span(std::max<int>(area.min.x, 0), std::min<int>(area.max.x, frame.width));
+        for (int y = top; y < bottom; ++y) spans[filled[y]++] = span;
+        bounds = {glm::min(bounds.min, Vec2(span.first, top)), glm::max(bounds.max, Vec2(span.second, bottom))};
+    }
+    for (int y = 0; y < frame.height; ++y) {
+        if (rowStart[y + 1] - rowStart[y] > 1) std::sort(spans.begin() + rowStart[y], spans.begin() + rowStart[y + 1]);
+    }
     const auto columns = [&](int y) { return std::span(spans).subspan(rowStart[y], rowStart[y + 1] - rowStart[y]); };
 
     std::vector<Triangle> triangles;
