@@ -343,6 +343,9 @@ struct Triangle {
     /// Draws the triangle's part of a row, within the columns given, sorted and apart; each pixel there comes out as it
     /// would were the whole row drawn.
     void DrawRow(uint32_t* row, double y, std::span<const Span> columns) const;
+    /// Asks for the texels that a row of a turned picture will sample to be brought near, ahead of drawing it: they lie
+    /// along a slant that the processor cannot foresee.
+    void Prefetch(double y) const;
     /// The pixels of a row that the triangle may change: those it covers, less those that can only sample transparent
     /// texels.
     Span Reach(double y) const;
@@ -365,6 +368,24 @@ bool Triangle::Covers(double y, double& from, double& to) const {
         if (edge.perX == 0 && (atZero < 0 || (atZero == 0 && edge.perY < 0))) return false;
     }
     return from < to;
+}
+
+void Triangle::Prefetch(double y) const {
+    double from, to;
+    if (!bitmap || v.perX == 0 || !Covers(y, from, to)) return;
+    const double atU = u.At(from + 0.5, y), atV = v.At(from + 0.5, y);
+    // One texel in each cache line along the way, in both rows sampled.
+    constexpr double kTexelsALine = 16;
+    const double stride =
+        std::max(1.0, std::min(kTexelsALine / std::max(std::abs(u.perX), 1e-6), 1 / std::max(std::abs(v.perX), 1e-6)));
+    const int count = to - from;
+    for (double step = 0; step < count; step += stride) {
+        const double column = std::clamp(std::floor(atU + step * u.perX), 0.0, bitmap->width - 1.0);
+        const double row = std::clamp(std::floor(atV + step * v.perX), 0.0, bitmap->height - 2.0);
+        const uint32_t* texel = bitmap->pixels.data() + static_cast<size_t>(row) * bitmap->width + size_t(column);
+        __builtin_prefetch(texel);
+        __builtin_prefetch(texel + bitmap->width);
+    }
 }
 
 Span Triangle::Reach(double y) const {
@@ -658,6 +679,7 @@ void Draw(const DrawList& list, std::span<const Rect> areas, Bitmap& frame, bool
                 const Triangle& triangle = triangles[index];
                 const int end = std::min<int>(bottom, triangle.bounds.max.y);
                 for (int y = std::max<int>(top, triangle.bounds.min.y); y < end; ++y) {
+                    if (y + 1 < end && rowStart[y + 2] > rowStart[y + 1]) triangle.Prefetch(y + 1.5);
                     if (index >= firstShown[y] && rowStart[y + 1] > rowStart[y]) {
                         triangle.DrawRow(&frame.pixels[y * frame.width], y + 0.5, columns(y));
                     }
