@@ -381,10 +381,10 @@ void Triangle::Prefetch(double y) const {
     const int count = to - from;
     for (double step = 0; step < count; step += stride) {
         const double column = std::clamp(std::floor(atU + step * u.perX), 0.0, bitmap->width - 1.0);
-        const double row = std::clamp(std::floor(atV + step * v.perX), 0.0, bitmap->height - 2.0);
+        const double row = std::clamp(std::floor(atV + step * v.perX), 0.0, bitmap->height - 1.0);
         const uint32_t* texel = bitmap->pixels.data() + static_cast<size_t>(row) * bitmap->width + size_t(column);
         __builtin_prefetch(texel);
-        __builtin_prefetch(texel + bitmap->width);
+        if (row + 1 < bitmap->height) __builtin_prefetch(texel + bitmap->width);
     }
 }
 
