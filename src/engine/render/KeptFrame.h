@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Where the frames of two lists may differ, as a few areas in whole pixels that lie apart: the tiles holding every
-/// pixel that may be changed by a batch that is in one list but not, in the same order among the others, in the other.
+/// pixel that may be changed by a batch that is in one list but not, in the same order among the others, in the other,
+/// less the tiles where such a batch and the one in its place in the other list lay the same pixels (`AlikeBatches`).
 /// Empty when they look alike; the whole screen when their size or background differ, or when most of it would be drawn
 /// again anyway.
 std::vector<Rect> Damage(const DrawList& before, const DrawList& after);
